@@ -1,0 +1,7 @@
+#include "standin/catalogue.h"
+
+namespace standin {
+
+void addOverlays(Catalogue&) {}
+
+}  // namespace standin

@@ -1,0 +1,7 @@
+#include "standin/catalogue.h"
+
+namespace standin {
+
+void addParticles(Catalogue&) {}
+
+}  // namespace standin

@@ -1,0 +1,7 @@
+#include "standin/catalogue.h"
+
+namespace standin {
+
+void addStage6(Catalogue&) {}
+
+}  // namespace standin

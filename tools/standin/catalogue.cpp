@@ -93,6 +93,14 @@ void Catalogue::file(const std::string& path, const std::function<void(const fs:
   });
 }
 
+void Catalogue::filePerSet(const std::string& path,
+                           const std::function<void(const fs::path&, double)>& write) {
+  enter(path, [write](const fs::path& full, const fs::path& half) {
+    write(full, 1);
+    write(half, 0.5);
+  });
+}
+
 void Catalogue::enter(const std::string& path, Maker make) {
   if (!entries_.emplace(path, std::move(make)).second) {
     throw std::logic_error(path + " is in the catalogue twice");

@@ -57,6 +57,9 @@ class Catalogue {
   // Any other file. It is written once and is the same in both sets.
   void file(const std::string& path,
             const std::function<void(const std::filesystem::path&)>& write);
+  // A file that states lengths. It is written for each set, given the set's scale: 1 or 0.5.
+  void filePerSet(const std::string& path,
+                  const std::function<void(const std::filesystem::path&, double)>& write);
 
   const std::map<std::string, Maker>& entries() const { return entries_; }
 

@@ -32,7 +32,7 @@ void addTextures(Catalogue& add) {
         "C -24 10 -25 -7 -12 -9 Z");
   });
   add.picture(std::string("effect/") + ring, {96, 96},
-              [](Canvas c) { c.centre().circle(0, 0, 42).stroke(rim, 7).stroke(white, 4); });
+              [](Canvas c) { c.centre().circle(0, 0, 42).stroke(rim, 9).stroke(white, 5); });
 }
 
 void addEffect(Catalogue& add, const std::string& name, const Emitter& emitter) {
@@ -102,7 +102,7 @@ Emitter motes(Color color, double width, int count, double duration) {
           .toSize = {8},
           .spin = 180,
           .from = color,
-          .to = color.lighter().alpha(0.3)};
+          .to = color.alpha(0.4)};
 }
 
 Emitter flames(double size, double duration, double angle = 90) {
@@ -139,7 +139,7 @@ void addCommonEffects(Catalogue& add) {
   addEffect(add, "2", burst(glint, yellow.lighter(), 90, 40));
   addEffect(add, "3", billow(dust, 70, 40, 0.16));
   addEffect(add, "4", billow(dust, 150, 56, 0.35));
-  addEffect(add, "portal", motes(rgb(0x6fe3e8), 110, 22, endless));
+  addEffect(add, "portal", motes(rgb(0x6fe3e8), 110, 34, endless));
   addEffect(add, "touch",
             {.texture = ring,
              .count = 24,
@@ -147,8 +147,8 @@ void addCommonEffects(Catalogue& add) {
              .life = {0.4, 0.05},
              .fromSize = {20},
              .toSize = {90, 25},
-             .from = white,
-             .to = white.alpha(0)});
+             .from = violet.lighter(),
+             .to = violet.alpha(0)});
 }
 
 // Some stages never take these away, so each ends by itself.
@@ -167,7 +167,7 @@ void addStageEffects(Catalogue& add) {
   addEffect(add, "sand", spray(dot, wood.lighter(), 320, 14));
   addEffect(add, "hole", swirl(rgb(0x6fe3e8), 100, 0.8));
   addEffect(add, "bridge", motes(gold, 220, 36, 0.7));
-  addEffect(add, "orange_spot", motes(orange, 70, 10, endless));
+  addEffect(add, "orange_spot", motes(orange, 70, 16, endless));
   // The game turns this one a quarter to the left, which makes it burn upward.
   addEffect(add, "fire", flames(60, 1.8, 0));
   addEffect(add, "orange_fire", burst(puff, orange, 90, 46));

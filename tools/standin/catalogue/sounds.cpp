@@ -12,7 +12,7 @@ using enum Voice;
 constexpr double quiet = -24;
 constexpr double normal = -19;
 constexpr double loud = -16;
-constexpr double musicLoudness = -15;  // the game plays music at 0.4
+constexpr double musicLoudness = -17;  // the game plays music at 0.4
 
 struct Effect {
   std::string name;

@@ -1,0 +1,87 @@
+#include "desktop/asset_folder.h"
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+// A PNG file opens with its signature and its header chunk, whose first fields are the size.
+constexpr std::string_view pngOpening{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+constexpr std::size_t pngNumberSize = 4;
+
+double bigEndian(std::string_view bytes) {
+  double number = 0;
+  for (const char byte : bytes) number = number * 256 + static_cast<unsigned char>(byte);
+  return number;
+}
+
+template <typename T>
+using Malloced = std::unique_ptr<T, decltype([](void* memory) { std::free(memory); })>;
+using Plist = std::unique_ptr<void, decltype([](plist_t list) { plist_free(list); })>;
+
+void addProperty(engine::PropertyList& list, const char* key, plist_t value) {
+  if (plist_get_node_type(value) == PLIST_REAL) {
+    plist_get_real_val(value, &list.numbers[key]);
+  } else if (plist_get_node_type(value) == PLIST_UINT) {
+    std::uint64_t bits = 0;
+    plist_get_uint_val(value, &bits);
+    list.numbers[key] = static_cast<double>(static_cast<std::int64_t>(bits));
+  } else if (plist_get_node_type(value) == PLIST_STRING) {
+    list.strings[key] = plist_get_string_ptr(value, nullptr);
+  }
+}
+
+engine::PropertyList propertiesOf(plist_t dictionary) {
+  plist_dict_iter iterator = nullptr;
+  plist_dict_new_iter(dictionary, &iterator);
+  const Malloced<void> ownedIterator(iterator);
+
+  engine::PropertyList list;
+  while (true) {
+    char* key = nullptr;
+    plist_t value = nullptr;
+    plist_dict_next_item(dictionary, iterator, &key, &value);
+    const Malloced<char> ownedKey(key);
+    if (!value) return list;
+    addProperty(list, key, value);
+  }
+}
+
+}  // namespace
+
+std::optional<engine::Size> AssetFolder::picturePixelSize(const std::string& path) {
+  std::string header(pngOpening.size() + 2 * pngNumberSize, '\0');
+  std::ifstream file(fileOf(path), std::ios::binary);
+  if (!file.read(header.data(), std::ssize(header)) || !header.starts_with(pngOpening)) {
+    reportUnusable(path);
+    return std::nullopt;
+  }
+  const std::string_view size = std::string_view(header).substr(pngOpening.size());
+  return engine::Size{bigEndian(size.substr(0, pngNumberSize)),
+                      bigEndian(size.substr(pngNumberSize))};
+}
+
+std::optional<engine::PropertyList> AssetFolder::propertyList(const std::string& path) {
+  std::ostringstream contents;
+  contents << std::ifstream(fileOf(path), std::ios::binary).rdbuf();
+  const std::string bytes = contents.str();
+
+  plist_t parsed = nullptr;
+  plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &parsed);
+  const Plist root(parsed);
+  if (plist_get_node_type(parsed) != PLIST_DICT) {
+    reportUnusable(path);
+    return std::nullopt;
+  }
+  return propertiesOf(parsed);
+}
+
+void AssetFolder::reportUnusable(const std::string& path) {
+  if (unusable_.insert(path).second) system_.log("Missing or damaged asset: " + path);
+}
+
+}  // namespace desktop

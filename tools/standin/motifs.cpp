@@ -125,6 +125,11 @@ void hand(Canvas c) {
   c.rect(-5, 88, 52, 14, 6).solid(violet);
 }
 
+void colourTag(Canvas c, Color color) {
+  c.path("M0 62 L-16 42 C-72 18 -50 -48 0 -48 C50 -48 72 18 16 42 Z").solid(cream, 5);
+  marble(c.at(0, -3, 0.66), color);
+}
+
 Canvas bubble(Canvas c) {
   const double trail = std::min(c.w, c.h) * 0.16, height = c.h - trail;
   c.rect(4, 4, c.w - 8, height - 8, height * 0.36).solid(cream, 4);

@@ -32,6 +32,8 @@ void heart(Canvas c, Color color = pink);
 void sparkle(Canvas c, Color color = white);
 void arrow(Canvas c, Color color = gold);  // points up
 void hand(Canvas c);                       // points up, its fingertip at the origin
+// A tag that points down at a thing and shows the colour of the skill it wants.
+void colourTag(Canvas c, Color color);
 // A thought bubble that fills the picture, its trail at the lower left. Returns a canvas about the
 // middle of the room inside it.
 Canvas bubble(Canvas c);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Palette tower{rgb(0x252a5e), rgb(0x6a5aa0), rgb(0x4d7f8c), rgb(0xd9b283),
                         rgb(0x8d6752), rgb(0x5fae84), rgb(0xffe9a0)};
-constexpr Color ice = rgb(0xbfeaff), bramble = rgb(0x6e4a3a);
+constexpr Color ice = rgb(0xbfeaff), bramble = rgb(0xb07a48);
 constexpr double roomSide = 1024;
 
 std::string s5(const std::string& name) { return "bg/s5/s5_" + name + ".png"; }
@@ -56,18 +56,39 @@ void key(Canvas c) {
   c.circle(-30, 0, 14).tube(gold, 8);
 }
 
-// A paper lantern with a key shut in it, waiting for orange.
+// A paper lantern. Lit with orange, it gives up the door's key.
 void lantern(Canvas c) {
-  c.path("M34 -84 Q0 -92 0 -40").tube(tower.soil, 4);
+  c.path("M0 -76 L0 -40").tube(tower.soil, 3);
+  c.circle(0, -78, 7).solid(tower.soil);
   c.glow(0, 0, 80, orange.alpha(0.4));
   c.oval(0, 0, 42, 38).solid(cream.mix(orange, 0.3));
   c.oval(0, 0, 22, 38).stroke(orange.alpha(0.5), 2);
   for (const double y : {-44, 34}) c.rect(-17, y, 34, 10, 3).solid(orange);
-  key(c.at(0, 0, 0.6, -25));
-  colourTag(c.at(38, -90, 0.46), orange);
+  drop(c.at(0, -2, 0.44), orange);
 }
 
-// What the stages' transparent touch areas lie over, and the ceiling's two gaps.
+// It climbs the back wall's left edge, and the ferns grow out of it.
+void ivy(Canvas c) {
+  Points stem;
+  for (int i = 0; i <= 19; ++i) stem.push_back({150 + 9 * wave(i / 4.0), 890 - 40.0 * i});
+  c.curve(stem).stroke(tower.plant.darker(0.3), 6);
+  for (std::size_t i = 0; i < stem.size(); ++i) {
+    c.at(stem[i], 1, i % 2 ? 50 : -50).oval(0, -15, 10, 16).fill(tower.plant.darker(i % 3 * 0.12));
+  }
+  bush(place(c, 214, 130, 0.7).scaled(1.2, 0.6), tower.plant.darker(0.15));
+}
+
+// Where the ceiling's boards have broken away, the night looks in.
+void ceilingGap(Canvas c) {
+  c.path(
+       "M0 76 L-8 52 L4 40 L-10 14 L2 2 L-6 -22 L40 -14 L58 -30 L110 -18 L150 -32 L176 -16 "
+       "L230 -24 L222 4 L234 20 L221 44 L231 56 L224 76 Z")
+      .gradient(tower.sky.darker(0.4), tower.sky)
+      .stroke(tower.soil.darker(0.2), 5);
+  speckle(c.at(12, -8), 200, 74, 9, 2.5, tower.accent);
+}
+
+// What the stages' transparent touch areas lie over, and what their figures stand on.
 void fixtures(Canvas c) {
   lantern(place(c, 642, 196));
   const Canvas pond = place(c, 248, 92);
@@ -75,16 +96,11 @@ void fixtures(Canvas c) {
   pond.oval(22, 3, 24, 9).solid(leafGreen, 2);
   blossom(pond.at(24, -6, 0.22), pink);
   pond.path("M-52 -2 Q-36 -12 -18 -8").stroke(white.alpha(0.7));
-  // The green giver's perch.
-  place(c, 926, 194).path("M-46 0 L60 0 L60 50 Q-30 40 -46 0 Z").solid(tower.plant);
+  mushroom(place(c, 928, 90, 1.14).scaled(0.85, 1), tower.plant.mix(water, 0.5));
   const Canvas socket = place(c, 420, 784);
   socket.circle(0, 0, 52).solid(stone.mix(tower.far, 0.3));
   sunRays(socket.at(0, 0, 0.92)).fill(tower.sky).stroke(gold.alpha(0.8), 2.5);
-  for (const double x : {142, 660}) {
-    const Canvas gap = place(c, x, 964);
-    gap.rect(0, -28, 224, 106, 6).fill(tower.sky.darker(0.4)).stroke(tower.soil.darker(0.3), 5);
-    speckle(gap.at(10, -18), 204, 84, 9, 2.5, tower.accent);
-  }
+  for (const double x : {142, 660}) ceilingGap(place(c, x, 964));
 }
 
 void addBackdrops(Catalogue& add) {
@@ -93,6 +109,7 @@ void addBackdrops(Catalogue& add) {
     for (const double turn : {90, 180, 270, 0}) {
       walkway(c.centre(1, turn), tower.ground.darker(0.22 * arch(turn / 360)));
     }
+    ivy(c);
     fixtures(c);
   });
   // Seen through the window, which lies at its right end.
@@ -226,13 +243,19 @@ void lockedDoor(Canvas c) {
 
 // Stands on the origin, 240 wide and 270 high.
 void boulder(Canvas c) {
-  rock(c.scaled(2.4, 3.85));
+  c.path(
+       "M-96 0 Q-126 -4 -122 -50 L-108 -190 Q-96 -250 -40 -266 L30 -270 Q84 -256 100 -196 "
+       "L118 -56 Q122 -4 92 0 Z")
+      .gradient(stone.lighter(0.2), stone.darker(0.15))
+      .stroke(stone.darker(0.7), 4);
+  c.path("M-88 -176 Q-78 -228 -36 -242").stroke(stone.lighter(0.6), 9);
+  c.path("M84 -30 L62 -56 L76 -88 M-92 -64 L-70 -44").stroke(stone.darker(0.35), 4);
   arrow(c.at(0, -130, 1.1), cream);
 }
 
 void thorns(Canvas c, const Points& way) {
   for (std::size_t i = 1; i < way.size(); ++i) {
-    c.star(way[i].x, way[i].y, 15, 5, 3).solid(cream.darker(0.15), 2);
+    c.star(way[i].x, way[i].y, 19, 6, 4).solid(cream, 2);
   }
   c.curve(way).tube(bramble, 6);
 }
@@ -268,7 +291,7 @@ void frozenGiver(Canvas c, double melted, double shiver) {
   const Canvas wall = c.at(c.w - 4, c.h / 2, 1, -90);
   giver(wall.at(shiver, -6), orange, melted > 0 ? Mood::Startled : Mood::Asleep, 8);
   const double height = lerp(196, 110, melted);
-  wall.rect(-52, -height, 104, height, 16 + 22 * melted).fill(ice.alpha(0.55)).stroke(ice, 4);
+  wall.rect(-52, -height, 104, height, 16 + 22 * melted).fill(ice.alpha(0.35)).stroke(ice, 4);
   wall.line({{-38, 24 - height}, {-38, 70 - height}}).stroke(white.alpha(0.85), 6);
   if (melted <= 0) colourTag(c.at(30, 28, 0.5), red);
 }
@@ -317,14 +340,13 @@ void snapper(Canvas c, const Snapper& pose) {
 void addSnapper(Catalogue& add) {
   constexpr Size reach{312, 326};
   constexpr double footX = 75, standing = 322, hop = 90;
-  constexpr Point atGiver{150, -230};
+  constexpr Point atGiver{132, -226};
   // Until it moves the game shows only the upper 236 of the first frame. Seen whole, that frame
   // makes the flower jump.
   add.sheet(npc("flo"), reach, {9, 3}, [=](Canvas c, Frame f) {
     const double t = ramp(f.index, 2, 7);
     snapper(c.at(footX, standing - hop * (1 - ramp(f.index, 0, 2))),
             {.head = {atGiver.x * t, lerp(-92, atGiver.y, t)}, .gape = t});
-    if (f.index == f.count - 1) cloud(c.at(274, 110, 1, 90).scaled(1.9, 1.3), yellow.lighter());
   });
   add.sheet(npc("flo_1"), reach, {8, 3}, [=](Canvas c, Frame f) {
     const double t = 1 - ramp(f.index, 3, 7), swallowed = ramp(f.index, -1, 3);
@@ -332,7 +354,7 @@ void addSnapper(Catalogue& add) {
                                     .gape = 1 - ramp(f.index, 2, 4),
                                     .full = swallowed >= 1});
     if (swallowed >= 1) return;
-    giver(c.at(lerp(274, 228, swallowed), lerp(200, 112, swallowed), 1 - swallowed), green,
+    giver(c.at(lerp(274, 210, swallowed), lerp(204, 116, swallowed), 1 - swallowed), green,
           Mood::Startled, 150);
   });
   add.sheet(npc("flo_2"), {74, 138}, {6, 6}, [](Canvas c, Frame f) {
@@ -357,7 +379,8 @@ void addHelp(Catalogue& add) {
   });
   add.picture("help/s5_help_2.png", size, [=](Canvas c) {
     lockedDoor(c.at(sill, small));
-    key(c.at(62, 92, 0.9));
+    lantern(c.at(194, 146, 0.6));
+    key(c.at(156, 92, 0.8).mirrored());
   });
   add.sheet("help/s5_help_3.png", size, {2, 2}, [=](Canvas c, Frame f) {
     doorway(c.at(sill, small));

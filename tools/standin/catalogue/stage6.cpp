@@ -34,9 +34,7 @@ void meadow(Canvas c) {
   bush(c.at(48, 204, 0.8), field.plant);
   // The way from the stone gate, in which the portal swirls.
   c.path("M468 186 Q474 240 420 290 Q510 312 604 290 Q540 240 536 186 Z").fill(rgb(0xe6d29c));
-  c.path("M420 194 L420 110 C420 6 582 6 582 110 L582 194 Z").solid(stone.lighter(0.2));
-  c.path("M444 194 L444 112 C444 36 558 36 558 112 L558 194 Z")
-      .gradient(indigo.darker(0.5), indigo);
+  doorway(c.at(502, 194, 0.8));
   Dice dice(6);
   for (int i = 0; i < 16; ++i) {
     const double x = 20 + 65 * i + dice(-14, 14), y = dice(215, 320);
@@ -108,9 +106,8 @@ void addBackdrops(Catalogue& add) {
     grass(c.at(56, 130, 3), shade);
     bush(c.at(70, 152).scaled(2.2, 1), shade);
   });
-  add.picture(s6("bg_front_1_1"), {144, 420}, [=](Canvas c) {
-    c.blob({{150, 0}, {108, 130}, {118, 260}, {160, 420}}).fill(shade);
-  });
+  add.picture(s6("bg_front_1_1"), {144, 300},
+              [=](Canvas c) { grass(c.at(130, 60, 1.3, -90), shade); });
   add.picture(s6("bg_front_1_2"), {480, 110}, [=](Canvas c) {
     grass(c.at(400, 90, 2.1), shade);
     grass(c.at(190, 104, 1.3), shade);
@@ -119,7 +116,7 @@ void addBackdrops(Catalogue& add) {
   });
 }
 
-// Glow-worms' lamps and sprigs on the walls, which the game wobbles.
+// Glowing toadstools and sprigs on the walls, which the game wobbles.
 void addWallLife(Catalogue& add) {
   const auto glowingCaps = [](Canvas c) {
     c.glow(c.w / 2, c.h / 2, c.w / 2, shaft.accent.alpha(0.4));
@@ -319,8 +316,8 @@ void vinsPod(Canvas c, double open, double rock) {
   pod.group(1 - ramp(open, 0.7, 1), [&] {
     for (const double side : {-1, 1}) {
       const Canvas half = pod.scaled(side, 1);
-      leaf(half.at(8, 138, 1.9 - 0.4 * open, 16 + 55 * open).scaled(0.8, 1), leafGreen.darker(0.2));
-      leaf(half.at(-14, 142, 1.35, 26 + 70 * open));
+      leaf(half.at(20, 136, 1.55, 27 + 50 * open).scaled(0.8, 1), leafGreen.darker(0.2));
+      leaf(half.at(-14, 142, 1.2, 32 + 70 * open));
     }
   });
 }

@@ -65,7 +65,7 @@ void addStage7(Catalogue& add) {
   add.picture(s7("obj_6"), {82, 64}, bridgeBlock(right));
   add.picture(s7("obj_7"), {140, 72}, bridgeBlock(up));
   add.picture(s7("bg_item_1"), {340, 86}, deck);
-  add.picture(s7("bg_item_2"), {240, 80}, deck);
+  add.picture(s7("bg_item_2"), {214, 80}, deck);
 }
 
 }  // namespace standin

@@ -61,9 +61,16 @@ void walls(Canvas c) {
   floorboards(c.at(0, -618), 90);
   c.rect(-2, -530, 1028, 28).fill(room.soil);
   c.rect(-2, -502, 1028, 12).fill(ink.alpha(0.1));
+}
+
+void bunting(Canvas c) {
+  c.path("M0 -998 Q256 -942 512 -998 Q768 -942 1024 -998").stroke(room.soil, 2);
   for (int i = 0; i < 16; ++i) {
+    const double t = (i % 8 + 0.5) / 8;
     const Color flag = std::array{pink, room.accent, gold}[i % 3].lighter(0.2);
-    c.at(32 + i * 64, -996 + 26 * arch((i % 8 + 0.5) / 8)).path("M-30 0 L30 0 L0 40 Z").fill(flag);
+    c.at(32 + i * 64, -997 + 112 * t * (1 - t), 0.9, 12 - 24 * t)
+        .path("M-30 0 L30 0 L0 40 Z")
+        .fill(flag);
   }
 }
 
@@ -119,6 +126,7 @@ void slide(Canvas c) {
 
 void playroom(Canvas c) {
   walls(c);
+  bunting(c);
   openings(c);
   furniture(c);
   slide(c);
@@ -194,13 +202,9 @@ void addScenery(Catalogue& add) {
 void pod(Canvas c, double open) {
   for (const double side : {-1, 1}) {
     const Canvas half = c.at(200, c.h - 6).scaled(side, 1).turned(14 * open);
-    const Shape shell = half.path(
-        "M0 0 C160 0 142 -180 84 -256 Q48 -300 0 -302 L14 -250 L-12 -200 L14 -150 L-12 -100 "
-        "L10 -50 Z");
-    const Shape left = half.path(
-        "M0 0 C160 0 142 -180 84 -256 Q48 -300 0 -302 L-14 -250 L12 -200 L-14 -150 L12 -100 "
-        "L-10 -50 Z");
-    (side > 0 ? shell : left).solid(podColor, 4);
+    const std::string seam = side > 0 ? "L14 -250 L-12 -200 L14 -150 L-12 -100 L10 -50 Z"
+                                      : "L-14 -250 L12 -200 L-14 -150 L12 -100 L-10 -50 Z";
+    half.path("M0 0 C160 0 142 -180 84 -256 Q48 -300 0 -302 " + seam).solid(podColor, 4);
     for (const Point p : Points{{62, -200 + 22 * side}, {84, -104 + 14 * side}, {44, -50}}) {
       half.circle(p.x, p.y, 17).fill(violet.lighter(0.35));
     }
@@ -244,7 +248,7 @@ void addPuzzle(Catalogue& add) {
                 [i](Canvas c) { pod(c, i / 3.0); });
   }
   add.sheet(file("obj_1"), {160, 170}, {.frames = 7, .columns = 6}, lantern);
-  add.picture(file("obj_2"), {96, 96}, [](Canvas c) { smilingHeart(c.at(48, 52, 0.95, -12)); });
+  add.picture(file("obj_2"), {96, 96}, [](Canvas c) { smilingHeart(c.at(48, 48, 0.88, -8)); });
   add.picture(file("bg_item_1"), {56, 52}, [](Canvas c) { block(c.foot(0.9), room.accent); });
   add.picture(file("obj_3"), {110, 100}, [](Canvas c) { smilingStar(c.centre()); });
   add.picture(file("obj_4"), holeSize,
@@ -288,9 +292,10 @@ void addCrates(Catalogue& add) {
   });
   add.picture(file("bg_item_6"), {240, 150},
               [](Canvas c) { crate(c, c.w, c.h, crateColor.mix(heartColor, 0.35)); });
-  add.picture(file("bg_item_7"), {130, 96}, [](Canvas c) {
-    crate(c, c.w, c.h, crateColor.lighter());
-    crack(c.centre(0.7));
+  // Painted high enough to lie inside the big crate's touch area.
+  add.picture(file("bg_item_7"), {130, 120}, [](Canvas c) {
+    crate(c, c.w, 96, crateColor.lighter());
+    crack(c.at(65, 48, 0.7));
   });
   add.sheet(file("bg_item_6_1"), {234, 146}, {.frames = 2, .columns = 2},
             [](Canvas c, Frame f) { crack(c.at(64 + 104 * f.index, 70, 1, 80 * f.index)); });

@@ -1,4 +1,4 @@
-// Stage 2: a field at dusk. A cloud is tied down at its left end by four ropes, and a giant
+// Stage 2: a field at dusk. At the far left a cloud is tied down by four ropes, and a giant
 // caterpillar that ploughs through the middle distance brings the first earthquake.
 #include <array>
 
@@ -10,14 +10,16 @@
 namespace standin {
 namespace {
 
-constexpr Color duskTop = rgb(0x6f8fe0), duskGlow = rgb(0xffe3c2), ropeColor = rgb(0xf2c879);
+constexpr Color duskTop = rgb(0x6f8fe0), duskRose = rgb(0xe9bbe0), duskGlow = rgb(0xffe3c2);
+constexpr Color ropeColor = rgb(0xf2c879);
 constexpr Color meadow = field.ground.mix(field.far, 0.6);
 constexpr Point farCorner{-40, 240}, middleCorner{-20, -40};
 
 std::string file(const std::string& name) { return "bg/s2/s2_" + name + ".png"; }
 
 void sky(Canvas c) {
-  c.rect(-44, -866, 1290, 520).gradient(duskTop, duskGlow);
+  c.rect(-44, -866, 1290, 320).gradient(duskTop, duskRose);
+  c.rect(-44, -548, 1290, 202).gradient(duskRose, duskGlow);
   c.rect(-44, -348, 1290, 110).fill(duskGlow);
   c.glow(1060, -390, 190, white.alpha(0.7));
   c.circle(1060, -390, 62).fill(gold.lighter(0.5));
@@ -106,18 +108,18 @@ void addLayers(Catalogue& add) {
 
 // All four pictures of it in one: the head is at the origin, the tail 3800 to the right.
 void caterpillar(Canvas c) {
-  constexpr Color skin = rgb(0xffb04f);
+  constexpr Color skin = rgb(0xffb04f), spots = rgb(0x4fb3ad);
   for (int i = 28; i >= 1; --i) {
     const Canvas ring = c.at(110 + 128 * i, -96 - 12 * wave(i / 5.0));
     for (const double x : {-24, 24}) ring.line({{x, 50}, {x - 8, 80}}).tube(ink.lighter(), 10);
     ring.circle(0, 0, 74).solid(i % 2 ? skin : skin.lighter(0.35));
-    ring.circle(8, -24, 16).fill(red.lighter(0.2));
+    ring.circle(8, -24, 16).fill(spots);
   }
   for (const double x : {70, 126}) {
     c.line({{x + 8, -160}, {x, -204}}).stroke(ink, 5);
-    c.circle(x, -206, 10).solid(red);
+    c.circle(x, -206, 10).solid(spots);
   }
-  c.circle(106, -96, 82).solid(red.lighter(0.25));
+  c.circle(106, -96, 82).solid(skin.lighter(0.35));
   littleFace(c.at(88, -104, 1.7), Spirits::Delighted);
 }
 
@@ -152,7 +154,7 @@ void addUpheaval(Catalogue& add) {
   }
 }
 
-// A rope from a peg up to the cloud, frayed in the middle; `cut` runs from 0 to 1.
+// A rope from a peg up to the cloud, tied with a bow; `cut` runs from 0 to 1.
 void tether(Canvas c, double sway, double cut) {
   const double x = c.w / 2, middle = c.h * 0.42, gap = cut * middle * 0.7;
   const auto rope = [&](Point from, Point to) {
@@ -169,9 +171,9 @@ void tether(Canvas c, double sway, double cut) {
   c.circle(x, 13, 9).stroke(ropeColor.darker(0.7), 6);
   rope({x, 22}, upperEnd);
   rope({x, c.h - 40}, lowerEnd);
-  for (const Point end : {upperEnd, lowerEnd}) {
-    c.at(end).path("M0 0 L-22 -12 L-22 12 L22 -12 L22 12 Z").solid(red);
-    c.circle(end.x, end.y, 6).solid(red);
+  for (const Canvas& loop : {c.at(upperEnd), c.at(lowerEnd).mirrored()}) {
+    loop.path("M0 0 C-32 -30 -32 30 0 0 Z").solid(red);
+    loop.circle(0, 0, 6).solid(red);
   }
   c.oval(x, c.h - 10, 30, 8).fill(field.soil);
   c.at(x, c.h - 8).path("M-12 0 L-15 -40 L15 -40 L12 0 Z").solid(wood);
@@ -189,8 +191,9 @@ void tiedCloud(Canvas c) {
 
 void addPuzzle(Catalogue& add) {
   add.picture(file("bg_item_8"), {512, 214}, tiedCloud);
-  add.picture(file("obj_1"), {480, 164}, [](Canvas) {});  // the cloud's touch area
-  add.picture(file("bg_item_7"), {460, 56},               // its shadow
+  // The cloud's touch area is tried before the ropes, so it stops short of the highest.
+  add.picture(file("obj_1"), {404, 164}, [](Canvas) {});
+  add.picture(file("bg_item_7"), {460, 56},  // its shadow
               [](Canvas c) { c.oval(230, 28, 226, 25).fill(ink.alpha(0.14)); });
   constexpr std::array<Size, 4> tethers{{{100, 134}, {82, 184}, {82, 182}, {104, 148}}};
   for (int number = 2; const Size cell : tethers) {

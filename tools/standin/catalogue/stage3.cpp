@@ -2,6 +2,7 @@
 // colour: blue and yellow rain, red juice from a barrel, and the green that two tubs mix from the
 // rains. The plant's blossoms wake the snail that sleeps on the way down.
 #include <array>
+#include <cmath>
 
 #include "standin/catalogue.h"
 #include "standin/critters.h"
@@ -52,7 +53,8 @@ void liquid(Canvas c, Frame f, Color color) {
   const double level = (f.index + 1.0) / f.count;
   const Canvas pool = c.centre(lerp(0.3, 1, level));
   const double rx = c.w / 2 - 9, ry = c.h / 2 - 6;
-  pool.oval(0, 0, rx, ry).fill(color);
+  pool.oval(0, 0, rx, ry).gradient(color.darker(0.15), color.lighter(0.35));
+  pool.oval(rx * 0.3, ry * 0.15, rx * 0.3, ry * 0.36).stroke(color.lighter(0.7), 2);
   pool.oval(-rx * 0.3, -ry * 0.3, rx * 0.3, ry * 0.2).fill(color.lighter(0.6));
 }
 
@@ -79,7 +81,7 @@ void greatPlant(Canvas c) {
              {lerp(100, to.x, 0.4), lerp(-430, to.y, 0.62) + 14},
              {lerp(100, to.x, 0.7), lerp(-430, to.y, 0.8) - 8},
              to})
-        .stroke(garden.soil.lighter(0.3), 7);
+        .stroke(garden.soil.mix(wood, 0.6).alpha(0.7), 7);
   }
   c.oval(104, -430, 74, 20).fill(garden.soil);
   c.curve({{104, -434}, {126, -520}, {122, -610}, plantHeart}).tube(stalk, 20);
@@ -140,7 +142,7 @@ void addGrounds(Catalogue& add) {
   add.picture(file("bg_1_3"), {472, 88}, partOf(grounds, {1024, 512}));
   add.picture(file("bg_1_4"), {472, 514}, partOf(grounds, {1024, 0}));
   // The near edge of the way down, which Zibble drops behind.
-  add.picture(itemFile(6), {340, 90}, [](Canvas c) {
+  add.picture(itemFile(6), {340, 80}, [](Canvas c) {
     grounds(roomBehind(c, {26, 0}));
     roomBehind(c, {26, 0}).oval(200, -90, 141, 43).erase();
   });
@@ -170,13 +172,14 @@ void village(Canvas c) {
   house(1048, 200);
   c.rect(1090, -140, 50, 140).fill(cream.darker(0.08));
   c.path("M1090 -138 L1104 -168 L1148 -138 Z").fill(garden.accent.lighter(0.2));
-  for (const double x : {380, 780, 850, 1440}) tree(c.at(x, -90, 0.42), garden.far.darker(0.14));
+  for (const double x : {380, 780, 850, 1440})
+    tree(c.at(x, -90, 0.42), garden.far.mix(garden.plant, 0.35));
 }
 
 void addDistance(Catalogue& add) {
   add.picture(file("bg_back_1"), {514, 446},
               [](Canvas c) { c.all().gradient(garden.sky, garden.horizon); });
-  add.picture(file("bg_back_2"), {1026, 200}, partOf(village, {0, 0}));
+  add.picture(file("bg_back_2"), {1026, 250}, partOf(village, {0, 0}));
   add.picture(file("bg_back_2_1"), {492, 250}, partOf(village, {1024, 0}));
   add.picture(itemFile(9), {150, 40},
               [](Canvas c) { cloud(c.centre().scaled(1.4, 0.6), white.alpha(0.5)); });
@@ -222,9 +225,19 @@ void addLife(Catalogue& add) {
   for (const Bud& bud : buds) {
     add.sheet(itemFile(bud.picture), bud.cell, bud.grid, [bud](Canvas c, Frame f) {
       const Canvas scene = roomBehind(c, bud.corner);
-      scene.line({plantHeart, bud.place}).tube(stalk, 8);
+      // The stem starts at the edge of the plant's face, which some of the buds are drawn over.
+      const double face = 35 / std::hypot(bud.place.x - plantHeart.x, bud.place.y - plantHeart.y);
+      const Point from{lerp(plantHeart.x, bud.place.x, face),
+                       lerp(plantHeart.y, bud.place.y, face)};
+      scene.line({from, bud.place}).tube(stalk, 7);
       const Color petals = bud.picture % 2 ? garden.accent : white;
-      blossom(scene.at(bud.place, lerp(0.3, 0.92, f.t()), 60 * f.t()), stalk.mix(petals, f.t()), 7);
+      if (f.index > 0) {
+        blossom(scene.at(bud.place, lerp(0.4, 0.92, f.t()), 60 * f.t()), petals, 7);
+        return;
+      }
+      const Canvas closed = scene.at(bud.place);
+      closed.oval(0, -6, 14, 19).solid(petals);
+      for (const double lean : {-38, 38}) leaf(closed.at(0, 16, 0.36, lean), stalk.lighter());
     });
   }
   add.picture(itemFile(4), {64, 64}, [](Canvas c) {

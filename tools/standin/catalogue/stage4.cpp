@@ -63,10 +63,10 @@ void backWall(Canvas c) {
     spike(c.at(x, -250, dice(1.9, 2.9), 180), cave.soil);
   }
   // The stumps from which the loose stalactite and the icicle hang, and a ledge for crystals.
-  c.path("M310 -770 Q344 -740 342 -716 L432 -716 Q432 -740 468 -770 Z").fill(cave.ground);
-  c.path("M1120 -770 Q1160 -740 1156 -710 L1250 -710 Q1246 -740 1290 -770 Z").fill(cave.ground);
+  c.path("M310 -770 Q344 -740 342 -716 L432 -716 Q432 -740 468 -770 Z").fill(cave.soil);
+  c.path("M1120 -770 Q1160 -740 1156 -710 L1250 -710 Q1246 -740 1290 -770 Z").fill(cave.soil);
   c.path("M1024 -518 L1140 -518 Q1120 -480 1076 -476 Q1040 -486 1024 -518 Z").fill(cave.soil);
-  spike(c.at(833, -770).scaled(2.4, 0.8), cave.ground.darker(0.2));
+  spike(c.at(833, -770).scaled(2.4, 0.8), cave.soil);
 }
 
 // It rises to the tunnel at either end, under the way that Zibble walks.
@@ -123,9 +123,11 @@ void addCavern(Catalogue& add) {
   add.picture(file("bg_front_1_3"), {516, 216}, fringe);
   add.picture(file("bg_front_1_4"), {522, 216}, fringe);
   for (const char* name : {"bg_front_1", "bg_front_1_6"}) {
-    add.picture(file(name), {400, 76}, [](Canvas c) {
+    add.picture(file(name), {400, 52}, [](Canvas c) {
       Dice dice(6);
-      for (int x = 30; x < c.w - 24; x += 48) spike(c.at(x, c.h, dice(0.3, 0.74), 180), darkness);
+      for (int x = 30; x < c.w - 56; x += 48) {
+        bush(c.at(x + 14, c.h, dice(0.45, 0.8)), cave.soil);
+      }
     });
   }
   for (const char* name : {"bg_front_1_2", "bg_front_1_5"}) {  // motes in the air
@@ -200,9 +202,13 @@ void pondIce(Canvas c, double broken) {
 
 void addPond(Catalogue& add) {
   add.picture(file("obj_6"), {110, 200}, [](Canvas c) {  // the loose stalactite
-    c.path("M8 14 L30 6 L46 18 L70 6 L102 14 Q78 90 62 188 Q55 202 48 188 Q32 90 8 14 Z")
+    c.path(
+         "M12 12 L30 5 L46 16 L70 5 L98 12 Q108 40 88 58 Q92 92 74 110 Q76 140 64 156 Q62 196 55 "
+         "196 "
+         "Q48 196 46 150 Q32 130 34 98 Q16 80 20 50 Q2 34 12 12 Z")
         .solid(sandstone, 4);
-    c.path("M24 50 Q55 62 86 50 M37 100 Q55 108 73 100").stroke(sandstone.darker(0.3));
+    c.path("M88 58 Q78 64 66 62 M34 98 Q42 104 52 102 M46 16 L52 32 L42 42")
+        .stroke(sandstone.darker(0.3));
   });
   add.picture(file("obj_7"), {100, 90}, [](Canvas c) { clam(c.centre(0.9, -8)); });
   add.picture(itemFile(9), {110, 40}, [](Canvas c) {  // pebbles on the near bank

@@ -1,6 +1,7 @@
 // Colours: the type, the few that the whole game shares, and one palette for each place.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace standin {
@@ -30,6 +31,8 @@ constexpr Color water = rgb(0x62c6f2), leafGreen = rgb(0x62b957);
 constexpr Color red = rgb(0xf0504f), orange = rgb(0xff9636), yellow = rgb(0xffdc4a);
 constexpr Color green = rgb(0x52c462), blue = rgb(0x459df0), indigo = rgb(0x4c56c0);
 constexpr Color violet = rgb(0xa375ec);
+// In the order of the skill ids.
+constexpr std::array<Color, 7> rainbow{red, orange, yellow, green, blue, indigo, violet};
 
 struct Palette {
   Color sky;      // the top of the backdrop

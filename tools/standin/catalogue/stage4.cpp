@@ -295,7 +295,7 @@ void offerHelp(Canvas c, Frame f) {
 
 // Tap the small marbles away before the large one has shrunk.
 void timingHelp(Canvas c, Frame f) {
-  const Canvas ring = c.at(136, 116);
+  const Canvas ring = c.at(134, 110);
   const int tapped = 7 * f.index / 4;
   c.group(0.45, [&] { marble(ring.at(0, 0, lerp(1.1, 0.4, f.t())), red); });
   for (int i = 0; i < 7; ++i) {

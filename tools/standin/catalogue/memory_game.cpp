@@ -67,16 +67,22 @@ void addFlowers(Catalogue& add) {
                 [](Canvas c, Frame f) { openFlower(c.centre(), 0.6 - 0.3 * f.t(), 0); });
 }
 
-// Two leaves close over the sleeping Zibble and pull him under the floor.
+// Two leaves close over the dizzy Zibble, who has sat down, and pull him under the floor.
 void leafTrap(Canvas c, Frame f) {
   constexpr double floor = 172;
-  const double closed = ramp(f.t(), 0.1, 0.6), sunk = 170 * ramp(f.t(), 0.6, 1);
-  c.oval(c.w / 2, floor - 4, 104 * ramp(f.t(), -0.2, 0.3), 18).fill(shaft.horizon);
+  const double closed = ramp(f.t(), 0.1, 0.6), sunk = 176 * ramp(f.t(), 0.6, 1);
+  c.oval(c.w / 2, floor - 4, 104 * ramp(f.t(), -0.4, 0.3) * (1 - ramp(f.t(), 0.85, 1)), 18)
+      .fill(shaft.horizon);
   c.rect(0, 0, c.w, floor).clip([&] {
     const Canvas trap = c.at(c.w / 2, floor + sunk);
-    zibble(trap.at(-56, -44, 0.85, 90), {.eyes = Eyes::Shut, .mouth = Mouth::Round});
+    zibble(trap.at(-4, -4, lifeSize), {.eyes = Eyes::Dizzy,
+                                       .mouth = Mouth::Wobbly,
+                                       .crouch = 1,
+                                       .tall = 1 - 0.2 * closed,
+                                       .sway = 70,
+                                       .stalk = 30});
     for (const double side : {-1, 1}) {
-      leaf(trap.scaled(side, 1).at(66, 8, lerp(0.4, 1.6, closed), -26 * closed).scaled(1.5, 1));
+      leaf(trap.scaled(side, 1).at(66, 8, lerp(0.4, 1.7, closed), -24 * closed).scaled(1.5, 1));
     }
   });
 }

@@ -108,6 +108,20 @@ void heart(Canvas c, Color color) {
   c.path("M0 42 C-76 -8 -32 -66 0 -24 C32 -66 76 -8 0 42 Z").solid(color);
 }
 
+void pod(Canvas c, double open) {
+  constexpr Color husk = rgb(0xbfe6a0);
+  for (const double side : {-1, 1}) {
+    const Canvas half = c.scaled(side, 1).turned(14 * open);
+    const std::string seam = side > 0 ? "L14 -250 L-12 -200 L14 -150 L-12 -100 L10 -50 Z"
+                                      : "L-14 -250 L12 -200 L-14 -150 L12 -100 L-10 -50 Z";
+    half.path("M0 0 C160 0 142 -180 84 -256 Q48 -300 0 -302 " + seam).solid(husk, 4);
+    for (const Point p : Points{{62, -200 + 22 * side}, {84, -104 + 14 * side}, {44, -50}}) {
+      half.circle(p.x, p.y, 17).fill(violet.lighter(0.35));
+    }
+    leaf(half.at(2, -300, 0.5, 50));
+  }
+}
+
 void sparkle(Canvas c, Color color) {
   c.path("M0 -50 Q7 -7 50 0 Q7 7 0 50 Q-7 7 -50 0 Q-7 -7 0 -50 Z").fill(color);
 }

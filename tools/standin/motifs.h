@@ -27,6 +27,8 @@ void crystal(Canvas c, Color color);       // stands
 void drop(Canvas c, Color color = water);
 void marble(Canvas c, Color color);
 void heart(Canvas c, Color color = pink);
+// The pod that Zibble sleeps in. It stands, 300 high; `open` runs from 0 to 1.
+void pod(Canvas c, double open);
 
 // Signs.
 void sparkle(Canvas c, Color color = white);

@@ -302,7 +302,7 @@ Pose getSet(Frame) { return withArms(45, {.turn = -1, .nod = 0.6, .crouch = 0.8,
 
 Pose popOut(Frame f) {
   return withArms(
-      120, {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .turn = 0, .size = lerp(0.6, 1, f.t())});
+      155, {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .turn = 0, .size = lerp(0.6, 1, f.t())});
 }
 
 Pose land(Frame f) {

@@ -9,9 +9,9 @@ namespace {
 
 // The whole 1024 x 768 sky, which the game lays out as four tiles.
 void sky(Canvas c) {
-  c.rect(-2, -2, 1028, 772).gradient(rgb(0x7cc8f5), rgb(0xfff3dc));
+  c.rect(-2, -2, 1028, 772).gradient(rgb(0x7cc8f5), rgb(0xf2fcff));
   for (std::size_t band = 0; band < rainbow.size(); ++band) {
-    c.circle(512, 640, 470 - 20.0 * band).stroke(rainbow.at(band).lighter(0.35).alpha(0.5), 20);
+    c.circle(512, 640, 470 - 20.0 * band).stroke(rainbow.at(band).lighter(0.5).alpha(0.85), 20);
   }
   cloud(c.at(130, 190, 2.0));
   cloud(c.at(890, 240, 1.6));

@@ -10,7 +10,7 @@
 namespace standin {
 namespace {
 
-constexpr Color heartColor = rgb(0xff6f91), podColor = rgb(0xbfe6a0), crateColor = rgb(0xe9ad62);
+constexpr Color heartColor = rgb(0xff6f91), crateColor = rgb(0xe9ad62);
 constexpr Point starHole{624, 376}, heartHole{552, 292};
 constexpr Size holeSize{84, 80};
 
@@ -198,20 +198,6 @@ void addScenery(Catalogue& add) {
   add.picture(file("bg_item_20"), {984, 246}, [](Canvas c) { train(c.at(0, c.h), 4, false); });
 }
 
-// It hides Zibble until he jumps out; `open` runs from 0 to 1.
-void pod(Canvas c, double open) {
-  for (const double side : {-1, 1}) {
-    const Canvas half = c.at(200, c.h - 6).scaled(side, 1).turned(14 * open);
-    const std::string seam = side > 0 ? "L14 -250 L-12 -200 L14 -150 L-12 -100 L10 -50 Z"
-                                      : "L-14 -250 L12 -200 L-14 -150 L12 -100 L-10 -50 Z";
-    half.path("M0 0 C160 0 142 -180 84 -256 Q48 -300 0 -302 " + seam).solid(podColor, 4);
-    for (const Point p : Points{{62, -200 + 22 * side}, {84, -104 + 14 * side}, {44, -50}}) {
-      half.circle(p.x, p.y, 17).fill(violet.lighter(0.35));
-    }
-    leaf(half.at(2, -300, 0.5, 50));
-  }
-}
-
 // A paper lantern with the star inside. It bursts once it has dropped to the floor.
 void lantern(Canvas c, Frame f) {
   const double burst = ramp(f.index, 2, 6);
@@ -242,10 +228,10 @@ void cushion(Canvas c, Frame f) {
 }
 
 void addPuzzle(Catalogue& add) {
-  add.picture(file("bg_item_2"), {400, 360}, [](Canvas c) { pod(c, 0); });
+  add.picture(file("bg_item_2"), {400, 360}, [](Canvas c) { pod(c.at(200, c.h - 6), 0); });
   for (int i = 1; i <= 3; ++i) {
     add.picture(file("bg_item_2_" + std::to_string(i)), {400, 360},
-                [i](Canvas c) { pod(c, i / 3.0); });
+                [i](Canvas c) { pod(c.at(200, c.h - 6), i / 3.0); });
   }
   add.sheet(file("obj_1"), {160, 170}, {.frames = 7, .columns = 6}, lantern);
   add.picture(file("obj_2"), {96, 96}, [](Canvas c) { smilingHeart(c.at(48, 48, 0.88, -8)); });

@@ -1,5 +1,6 @@
 // The loading screen, the prologue, the cut scene and the staff roll.
 #include "standin/catalogue.h"
+#include "standin/characters.h"
 #include "standin/emblems.h"
 #include "standin/motifs.h"
 #include "standin/zibble.h"
@@ -10,15 +11,15 @@ namespace {
 // A slice through the land. The game puts the first three stages on it and the others under it.
 void journeyMap(Canvas c) {
   c.all().gradient(field.sky, white);
-  c.glow(440, 70, 60, cream);
-  c.circle(440, 70, 22).fill(yellow.lighter());
+  c.glow(200, 64, 60, cream);
+  c.circle(200, 64, 22).fill(yellow.lighter());
   cloud(c.at(70, 72, 0.8));
-  cloud(c.at(330, 56, 0.55));
-  hills(c, 150, 14, 2, field.far);
-  tree(c.at(48, 186, 0.36), field.plant);
-  tree(c.at(478, 186, 0.3), field.plant);
-  hills(c, 182, 2, 4, field.ground);
-  hills(c, 202, 3, 7, field.soil);
+  cloud(c.at(466, 62, 0.55));
+  hills(c, 136, 14, 2, field.far);
+  tree(c.at(48, 172, 0.36), field.plant);
+  tree(c.at(484, 172, 0.3), field.plant);
+  hills(c, 164, 2, 4, field.ground);
+  hills(c, 192, 2, 7, field.soil);
   hills(c, 250, 7, 3, shaft.soil);
   hills(c, 300, 6, 2, shaft.far);
   speckle(c.at(0, 212), c.w, 170, 70, 4, cream.alpha(0.14));
@@ -45,36 +46,38 @@ void addLoading(Catalogue& add) {
     zibble(c.at(24, 66, 0.48), {.mouth = Mouth::Grin, .leftArm = 70, .rightArm = 70});
   });
   picture("_s1", {150, 140}, [](Canvas c) {
-    c.rect(22, 52, 112, 78, 4).solid(room.sky, 2);
+    c.rect(22, 52, 112, 70, 4).solid(room.sky, 2);
     c.path("M10 56 L78 6 L146 56 Z").solid(room.accent, 2);
     c.circle(78, 36, 9).solid(cream, 2);
-    c.path("M34 130 L34 94 C34 74 62 74 62 94 L62 130 Z").solid(room.ground, 2);
+    c.path("M30 122 L30 88 C30 68 56 68 56 88 L56 122 Z").solid(room.ground, 2);
   });
   picture("_s2", {150, 130}, [](Canvas c) {
-    tree(c.at(116, 124, 0.46), field.plant);
+    tree(c.at(116, 116, 0.46), field.plant);
     cloud(c.at(36, 42, 0.62), water.lighter(0.4));
     cloud(c.at(36, 40, 0.6));
-    for (const double x : {16, 38}) grass(c.at(x, 124, 0.7), field.plant);
+    for (const double x : {16, 38}) grass(c.at(x, 116, 0.7), field.plant);
   });
   picture("_s3", {140, 100}, [](Canvas c) {
-    flower(c.at(80, 98, 0.7), garden.accent);
+    flower(c.at(80, 96, 0.7), garden.accent);
     flower(c.at(116, 98, 0.5, 6), orange);
     drop(c.at(118, 14, 0.2));
   });
-  picture("_s4", {160, 90}, [](Canvas c) {
-    hollow(c, cave);
-    crystal(c.at(26, 80, 0.36), cave.accent);
-    crystal(c.at(120, 80, 0.5), red.lighter());
+  picture("_s4", {190, 130}, [](Canvas c) {
+    c.path("M2 112 C10 -22 170 -22 188 112 Q188 128 170 128 L18 128 Q2 128 2 112 Z")
+        .solid(cave.ground, 2);
+    c.path("M24 124 C24 6 164 6 164 124 Z").gradient(cave.sky, cave.horizon);
+    crystal(c.at(104, 124, 0.3), cave.accent);
+    crystal(c.at(136, 124, 0.46), red.lighter());
   });
-  picture("_s5", {120, 84}, [](Canvas c) {
+  picture("_s5", {120, 78}, [](Canvas c) {
     hollow(c, cave);
     c.glow(88, 42, 28, orange);
     marble(c.at(88, 42, 0.24), orange);
   });
-  picture("_s6", {110, 126}, [](Canvas c) {
+  picture("_s6", {110, 72}, [](Canvas c) {
     hollow(c, shaft);
-    c.curve({{84, 114}, {90, 84}, {80, 52}, {86, 20}}).stroke(shaft.plant, 4);
-    for (int i = 0; i < 4; ++i) leaf(c.at(85, 100 - 22 * i, 0.2, i % 2 ? -60 : 60));
+    c.curve({{86, 60}, {90, 44}, {83, 28}, {87, 12}}).stroke(shaft.plant, 4);
+    for (int i = 0; i < 3; ++i) leaf(c.at(86, 52 - 14 * i, 0.17, i % 2 ? -60 : 60));
   });
 }
 
@@ -93,12 +96,7 @@ void countryside(Canvas c) {
   }
 }
 
-// The bud in which Zibble sleeps until the first stage begins.
-void budCup(Canvas c) {
-  for (const double angle : {-58, 58, -30, 30}) leaf(c.at(0, 0, 0.66, angle));
-}
-
-// Rain and then snow drive Zibble into the shelter of a bud, where he falls asleep.
+// Rain and then snow drive Zibble into the shelter of a pod, where he falls asleep.
 void addPrologue(Catalogue& add) {
   const auto picture = [&](const std::string& name, Size size, const Painter& paint) {
     add.picture("cutscene/cut_" + name + ".png", size, paint, Stored::SameInBoth);
@@ -123,20 +121,20 @@ void addPrologue(Catalogue& add) {
     c.path("M18 84 L12 92 L18 100 L12 108 M98 84 L104 92 L98 100 L104 108").stroke(white);
   });
   picture("obj_prol_3", {120, 180}, [](Canvas c) {
-    zibble(c.at(60, 132, 0.86), {.eyes = Eyes::Shut,
+    zibble(c.at(60, 140, 0.86), {.eyes = Eyes::Shut,
                                  .mouth = Mouth::Round,
                                  .turn = 0,
                                  .crouch = 1,
                                  .sway = -35,
                                  .sign = Sign::Sleep});
   });
-  picture("obj_prol_4", {140, 100}, [](Canvas c) { budCup(c.at(70, 80)); });
+  // Wide open, so that he shows between the halves.
+  picture("obj_prol_4", {260, 180}, [](Canvas c) { pod(c.at(130, 150, 0.42), 3.2); });
+  // The game puts this one just past the window's edge.
   picture("obj_prol_5", {32, 32}, [](Canvas c) { sparkle(c.centre(0.3), gold); });
-  picture("obj_prol_6", {140, 170}, [](Canvas c) {
-    c.glow(70, 90, 70, violet.lighter(0.6));
-    c.path("M70 146 C8 140 30 56 70 26 C110 56 132 140 70 146 Z").solid(violet.lighter(0.4));
-    c.path("M70 28 Q46 90 66 144 M70 28 Q94 90 74 144").stroke(violet, 2);
-    budCup(c.at(70, 150));
+  picture("obj_prol_6", {160, 180}, [](Canvas c) {
+    c.glow(80, 90, 80, violet.lighter(0.6));
+    pod(c.at(80, 150, 0.42), 0);
   });
 }
 
@@ -178,18 +176,18 @@ void addStaffRoll(Catalogue& add) {
     heading(c, 70, "Starring");
     zibble(c.at(360, 400, 2), {.mouth = Mouth::Grin, .rightArm = 135, .turn = 0});
     caption(c, 450, "Zibble");
-    heading(c, 580, "With");
-    caption(c, 650, "Vin and the givers of colour");
+    vin(c.at(360, 640, 0.56), Mood::Cheerful);
+    caption(c, 740, "Vin");
   });
   add.picture("developerCredit/credit.png", {720, 760}, [](Canvas c) {
-    heading(c, 70, "Colours found");
+    heading(c, 80, "The colour givers");
     const Color found[] = {red, orange, green};
     const char* names[] = {"Red", "Orange", "Green"};
     for (int i = 0; i < 3; ++i) {
-      marble(c.at(180 + 180 * i, 200, 1.1), found[i]);
-      c.text(180 + 180 * i, 295, 30, names[i]).fill(plum);
+      giver(c.at(180 + 180 * i, 296), found[i], Mood::Cheerful, 20 + 50 * i);
+      c.text(180 + 180 * i, 330, 30, names[i]).fill(plum);
     }
-    heading(c, 430, "Travel by");
+    heading(c, 450, "Travel by");
     cloudRider(c.at(360, 660, 1.3), {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .sway = 45});
     caption(c, 735, "One obliging cloud");
   });

@@ -1,4 +1,5 @@
-// The staff roll.
+// The scene that shows the staff roll, after the last stage or from the main menu, and then goes
+// back to the title. Whatever music was playing plays on.
 #pragma once
 
 #include "shell/toolkit.h"
@@ -8,6 +9,13 @@ namespace zibble {
 class EndingScene : public Scene {
  public:
   static std::shared_ptr<EndingScene> init() { return std::make_shared<EndingScene>(); }
+
+ private:
+  void onEnter() override;
+  void onExit() override;
+  static void vMainProc();
+
+  Procedure mainProc_{*this, vMainProc};
 };
 
 }  // namespace zibble

@@ -1,4 +1,5 @@
-// The picture shown before every stage.
+// The way into every stage: three silent seconds of the loading picture, then a new stage host.
+// Nothing that the last stage left behind, a pause or a late request, gets past it.
 #pragma once
 
 #include "shell/toolkit.h"
@@ -7,7 +8,14 @@ namespace zibble {
 
 class LoadingScene : public Scene {
  public:
-  static std::shared_ptr<LoadingScene> init() { return std::make_shared<LoadingScene>(); }
+  static std::shared_ptr<LoadingScene> init();
+
+ private:
+  void onEnter() override;
+  void onExit() override;
+  void moveToScene();
+
+  Procedure handOver_{*this, [this] { moveToScene(); }};
 };
 
 }  // namespace zibble

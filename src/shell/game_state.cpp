@@ -32,6 +32,12 @@ void resetGameState() {
        _dragIntervalTime, _dragPointLength);
 }
 
+bool takeRequest(SceneRequest request) {
+  if (gl_iMove_Scene != request) return false;
+  gl_iMove_Scene = SceneRequest::None;
+  return true;
+}
+
 bool holdsSkill(Skill skill) {
   return std::ranges::count(std::span(gl_iInven_Skill).first(gl_iInvenSkill_Cnt), skill) > 0;
 }

@@ -104,6 +104,9 @@ inline Vec2 _dragPointLength;   // the fling
 // Puts everything above back to zero, as it is when the program is loaded.
 void resetGameState();
 
+// True if this is the pending scene request, which is then cleared. Any other stays pending.
+bool takeRequest(SceneRequest request);
+
 // Whether the hero holds a colour. Each one that he wins lands in a slot of its own.
 bool holdsSkill(Skill skill);
 

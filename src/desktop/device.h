@@ -12,6 +12,11 @@ struct Device {
   std::string_view name;
   engine::Display display;
   std::string_view assetSet;  // its folder among the stand-in assets
+
+  constexpr double pixelsPerPoint() const { return display.offersHighResolution ? 2 : 1; }
+  constexpr engine::Size pixels() const { return display.points * pixelsPerPoint(); }
+  constexpr int pixelWidth() const { return static_cast<int>(pixels().width); }
+  constexpr int pixelHeight() const { return static_cast<int>(pixels().height); }
 };
 
 inline constexpr Device tablet{"tablet", {{1024, 768}, false}, "full"};

@@ -1,5 +1,7 @@
 #include "support/headless_host.h"
 
+#include "support/camera.h"
+
 namespace support {
 
 std::optional<std::string> MemoryStorage::read(const std::string& name, std::size_t mostBytes) {
@@ -30,9 +32,24 @@ void RecordingAudio::lookFor(const std::string& path) {
 }
 
 HeadlessHost::HeadlessHost(const desktop::Device& screen)
+    : HeadlessHost(screen, std::filesystem::path(ZIBBLE_ASSETS) / screen.assetSet) {}
+
+HeadlessHost::HeadlessHost(const desktop::Device& screen, const std::filesystem::path& assetFolder)
     : device(screen),
-      assets(std::filesystem::path(ZIBBLE_ASSETS) / screen.assetSet, system),
+      assets(assetFolder, system),
       director({screen.display, assets, storage, audio, system}) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+const Camera& HeadlessHost::photograph() {
+  if (!camera_) camera_ = std::make_unique<Camera>(device, assets, system);
+  camera_->shoot(director);
+  return *camera_;
+}
+
+void HeadlessHost::screenshot(const std::filesystem::path& pngFile) {
+  photograph().savePng(pngFile);
+}
 
 void HeadlessHost::step() {
   director.step();

@@ -64,18 +64,31 @@ class RecordingAudio : public engine::Audio {
   std::set<std::string> lookedFor_;
 };
 
+class Camera;
+
 class HeadlessHost {
  public:
   explicit HeadlessHost(const desktop::Device& screen = desktop::tablet);
+  HeadlessHost(const desktop::Device& screen, const std::filesystem::path& assetFolder);
+  ~HeadlessHost();
 
   void step();
   long frames() const { return frames_; }
+
+  // Both draw the current frame with the desktop's renderer, at the device's pixel size.
+  const Camera& photograph();
+  void screenshot(const std::filesystem::path& pngFile);
 
   const desktop::Device device;
   RecordingSystem system;
   desktop::AssetFolder assets;
   MemoryStorage storage;
   RecordingAudio audio{assets};
+
+ private:
+  std::unique_ptr<Camera> camera_;  // made when first needed; it has to outlive the director
+
+ public:
   engine::Director director;
 
  private:

@@ -1,0 +1,70 @@
+// Draws the engine's quads through an SDL renderer, at the device's own pixel size.
+//
+// Upright quads are set on whole pixels, so tiles meet without a seam and a picture at its own size
+// is copied pixel for pixel. One that is scaled or turned is sampled from half a pixel inside its
+// cut, so its neighbours on the sheet never bleed in.
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "desktop/asset_folder.h"
+#include "desktop/device.h"
+#include "desktop/fonts.h"
+#include "desktop/sdl.h"
+#include "engine/director.h"
+
+namespace desktop {
+
+using Seconds = std::chrono::duration<double>;
+
+// Adds the time for which it lives to a total.
+class Stopwatch {
+ public:
+  explicit Stopwatch(Seconds& total) : total_(total) {}
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+  ~Stopwatch() { total_ += std::chrono::steady_clock::now() - start_; }
+
+ private:
+  Seconds& total_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+class SdlRenderer : public engine::Renderer {
+ public:
+  // Opaque, and with its colours in the order in which PNG files have them.
+  static constexpr Uint32 frameFormat = SDL_PIXELFORMAT_XBGR8888;
+
+  SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& assets, engine::System& system)
+      : sdl_(&sdl), device_(device), assets_(assets), system_(system) {}
+
+  // Draws the director's scene on black, into whatever SDL's target is.
+  void drawFrame(engine::Director& director);
+  // A texture of the device's size that can be drawn into.
+  OwnedTexture makeCanvas() const;
+  // All the time spent in SDL's own functions so far.
+  Seconds timeInSdl() const { return timeInSdl_; }
+
+  std::unique_ptr<engine::Image> decodePicture(const std::string& path) override;
+  std::unique_ptr<engine::Image> renderText(const std::string& text, const std::string& font,
+                                            double pixelSize) override;
+  void draw(std::span<const engine::Quad> quads, const engine::Paint& paint) override;
+  void drawTranslucent(double opacity, const std::function<void()>& drawScene) override;
+
+ private:
+  std::unique_ptr<engine::Image> upload(OwnedSurface surface) const;
+  void addQuad(const engine::Quad& quad, engine::Size imageSize);
+  void clear(SDL_Texture* target);
+
+  SDL_Renderer* sdl_;
+  Device device_;
+  AssetFolder& assets_;
+  engine::System& system_;
+  Fonts fonts_;
+  OwnedTexture overlay_;
+  std::vector<SDL_Vertex> vertices_;
+  Seconds timeInSdl_{};
+};
+
+}  // namespace desktop

@@ -77,6 +77,8 @@ void vin(Canvas c, Mood mood, double sway) {
 }
 
 void vinFace(Canvas c, Mood mood) {
+  // Without this faint rim, smoothing would draw a dark seam around the patch.
+  c.rect(-73, -45, 146, 96, 31).fill(radish.alpha(0.08));
   c.rect(-68, -40, 136, 86, 26).fill(radish);
   face(c.at(0, -12, 2.3), mood);
 }

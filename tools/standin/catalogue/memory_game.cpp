@@ -114,10 +114,11 @@ void addVin(Catalogue& add) {
 // Zibble's marble works its way along a vine of seven buds, towards the star.
 void addGauge(Catalogue& add) {
   halfSizePicture(add, "bg/s6_m/s6_gage_1.png", {544, 60}, [](Canvas c) {
-    c.rect(3, 5, c.w - 6, 46, 23).solid(cream, 4);
-    c.line({{44, 28}, {518, 28}}).stroke(leafGreen, 8);
-    for (int step = 0; step < 7; ++step) c.circle(518 - step * 480 / 7.0, 28, 9).solid(leafGreen);
-    c.star(40, 30, 27, 13).solid(gold);
+    // Slim, because on a phone it runs past the two top flowers.
+    c.rect(44, 15, c.w - 49, 30, 15).solid(cream, 4);
+    c.line({{50, 30}, {524, 30}}).stroke(leafGreen, 6);
+    for (int step = 0; step < 7; ++step) c.circle(524 - step * 480 / 7.0, 30, 8).solid(leafGreen);
+    c.star(50, 31, 25, 12).solid(gold);
   });
   halfSizePicture(add, "bg/s6_m/s6_gage_2.png", {48, 48},
                   [](Canvas c) { marble(c.centre(0.46), violet); });

@@ -189,9 +189,9 @@ void addMemoryGameEffects(Catalogue& add) {
              .toSize = {8},
              .from = yellow,
              .to = gold.alpha(0.4)});
-  Emitter confetti = burst(star, rgb(0xd8b8b0), 380, 56);
+  Emitter confetti = burst(star, rgb(0xffd090), 380, 56);
   confetti.duration = 0.8;
-  confetti.colorVariance = {0.4, 0.4, 0.4, 0};
+  confetti.colorVariance = {0, 0.3, 0.5, 0};
   addEffect(add, "mini_clear", confetti);
 }
 

@@ -1,0 +1,95 @@
+#include "host/stage_table.h"
+
+namespace zibble {
+namespace {
+
+constexpr const char* indoorMusic = "Sound/BGM/bgm_indoor.ogg";
+constexpr const char* fieldMusic = "Sound/BGM/bgm_field.ogg";
+constexpr const char* caveMusic = "Sound/BGM/bgm_cave.ogg";
+constexpr const char* shaftMusic = "Sound/BGM/bgm_interest.ogg";
+
+}  // namespace
+
+const StageRow& currentStage() {
+  static const StageRow stages[] = {
+      {
+          .stage = 1,
+          .create = nullptr,
+          .room = {1024, 1024},
+          .music = indoorMusic,
+      },
+      {
+          .stage = 2,
+          .create = nullptr,
+          .room = {1240, 864},
+          .music = fieldMusic,
+          .quakeMissions = {3},
+          .asksForQuakes = true,
+      },
+      {
+          .stage = 3,
+          .create = nullptr,
+          .room = {1496, 864},
+          .music = fieldMusic,
+          .quakeMissions = {1},
+      },
+      {
+          .stage = 4,
+          .create = nullptr,
+          .room = {1536, 768},
+          .music = caveMusic,
+          .quakeMissions = {1, 3},
+      },
+      {
+          .stage = 5,
+          .create = nullptr,
+          .room = {1024, 1024},
+          .music = indoorMusic,
+          .colours = 2,
+          .quakeMissions = {1, 3},
+      },
+      {
+          .stage = shaftStage,
+          .step = ShaftStep::Digging,
+          .create = nullptr,
+          .room = {1024, 1536},
+          .music = shaftMusic,
+          .colours = 3,
+          .quakeMissions = {1, 3},
+      },
+      {
+          .stage = shaftStage,
+          .step = ShaftStep::MemoryGame,
+          .create = nullptr,
+          .room = {1024, 1536},
+          .music = shaftMusic,
+          .colours = 3,
+          .hasPauseMenu = false,
+      },
+      {
+          .stage = shaftStage,
+          .step = ShaftStep::Plants,
+          .create = nullptr,
+          .room = {1024, 1536},
+          .music = fieldMusic,
+          .colours = 3,
+          .quakeMissions = {1, 3},
+      },
+      {
+          .stage = 7,
+          .create = nullptr,
+          .room = {1024, 1024},
+          .music = indoorMusic,
+          .colours = 4,
+          .quakeMissions = {1},
+      },
+  };
+
+  for (const StageRow& row : stages) {
+    if (row.stage != gl_iGame_Stage) continue;
+    if (row.stage != shaftStage || row.step == gl_iScene_Step) return row;
+  }
+  return stages[0];
+}
+
+}  // namespace zibble

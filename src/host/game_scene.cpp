@@ -14,6 +14,7 @@
 #include "host/sub_menu_layer.h"
 #include "shell/data_control.h"
 #include "shell/hello_world.h"
+#include "stages/vin_game_layer.h"
 
 namespace zibble {
 namespace {
@@ -109,6 +110,7 @@ void GameScene::loadStage() {
 }
 
 void GameScene::removeChildLayer() {
+  if (auto* vinGameLayer = dynamic_cast<VinGameLayer*>(stageLayer)) vinGameLayer->cancel_game();
   dismiss(stageLayer);
   dismiss(cutSceneLayer);
   dismiss(invenLayer);

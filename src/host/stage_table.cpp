@@ -1,5 +1,7 @@
 #include "host/stage_table.h"
 
+#include "stages/vin_game_layer.h"
+
 namespace zibble {
 namespace {
 
@@ -60,7 +62,7 @@ const StageRow& currentStage() {
       {
           .stage = shaftStage,
           .step = ShaftStep::MemoryGame,
-          .create = nullptr,
+          .create = VinGameLayer::create,
           .room = {1024, 1536},
           .music = shaftMusic,
           .colours = 3,

@@ -23,9 +23,9 @@ void journeyMap(Canvas c) {
   hills(c, 250, 7, 3, shaft.soil);
   hills(c, 300, 6, 2, shaft.far);
   speckle(c.at(0, 212), c.w, 170, 70, 4, cream.alpha(0.14));
-  c.text(256, 326, 22, "Loading").fill(cream);
+  c.text(256, 314, 22, "Loading").fill(cream);
   for (std::size_t i = 0; i < rainbow.size(); ++i) {
-    marble(c.at(214 + 14.0 * i, 346, 0.1), rainbow.at(i));
+    marble(c.at(214 + 14.0 * i, 335, 0.1), rainbow.at(i));
   }
 }
 

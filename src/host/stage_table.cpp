@@ -1,5 +1,6 @@
 #include "host/stage_table.h"
 
+#include "stages/stage2_layer.h"
 #include "stages/vin_game_layer.h"
 
 namespace zibble {
@@ -22,7 +23,7 @@ const StageRow& currentStage() {
       },
       {
           .stage = 2,
-          .create = nullptr,
+          .create = Stage2Layer::create,
           .room = {1240, 864},
           .music = fieldMusic,
           .quakeMissions = {3},

@@ -14,8 +14,8 @@ Sprite& HelpBubble::draw_help(const Help& help, const std::function<void()>& whe
   Sprite& bubble =
       images_.add(nextKey(), Sprite::create("help/help_bg.png"), scenery_.room(), help.z);
   const Sheet& first = help.films.front();
-  const Rect firstCell{0, 0, ZQConvertPoint(first.frameWidth), ZQConvertPoint(first.frameHeight)};
-  Sprite& picture = images_.add(nextKey(), Sprite::create(first.path, firstCell), bubble, help.z);
+  const Rect cut{0, 0, ZQConvertPoint(first.frameWidth), ZQConvertPoint(first.frameHeight)};
+  Sprite& picture = images_.add(nextKey(), Sprite::create(first.path, cut), bubble, help.z);
   picture.setAnchor({});
   picture.setPosition(design(help.inset));
 

@@ -33,8 +33,8 @@ Hero::Hero(Node& layer, const HeroPlan& plan, ImageDictionary& images,
       boredom_(layer, [this] { heroWaitAc(); }) {}
 
 void Hero::createHeroBaseAc(Node& parent) {
-  const Rect firstCell = design(Rect{0, 0, idleCell.width, idleCell.height});
-  Sprite& hero = images_.add(plan_.heroKey, Sprite::create(idleSheet, firstCell), parent, heroZ);
+  const Rect cut = design(Rect{0, 0, idleCell.width, idleCell.height});
+  Sprite& hero = images_.add(plan_.heroKey, Sprite::create(idleSheet, cut), parent, heroZ);
   hero.setAnchor({0.5, 0});
   hero.setPosition(gl_pHero_Pos);
   hero.setScale(plan_.scale);

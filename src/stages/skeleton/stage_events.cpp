@@ -62,10 +62,10 @@ void StageLayer::set_AniSpeed(bool fast) {
   if (!setSpeed(&hero.sprite(), heroEventTag, speed) && !plan_.speedButtonAlwaysSetsScrollStep) {
     return;
   }
+  aniSpeed = speed;
   for (const SideAction side : sideActions()) {
     if (!setSpeed(imageDictionary.find(side.key), side.tag, speed)) return;
   }
-  aniSpeed = speed;
   gl_iBgScroll_value = static_cast<int>(ZQConvertPoint(scrollStep * speed));
 }
 

@@ -33,6 +33,9 @@ inline constexpr int onLayer = -2;  // kept in step with the room by set_BgPos()
 inline constexpr int noKey = -1;
 inline constexpr Vec2 centred{0.5, 0.5};
 
+// The cut that shows a sheet's first frame.
+constexpr Rect firstCell(double width, double height) { return {0, 0, width, height}; }
+
 // A transparent sprite still answers taps; a hidden one does not.
 enum class Look { Shown, Hidden, Transparent };
 

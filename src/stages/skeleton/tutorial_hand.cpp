@@ -14,8 +14,8 @@ constexpr Vec2 fingertip{0.3, 0.7};
 
 void TutorialHand::create() const {
   if (plan_.tutorialHandKey == noKey) return;
-  const Rect firstCell = design(Rect{0, 0, tapping.frameWidth, tapping.frameHeight});
-  Sprite& hand = images_.add(plan_.tutorialHandKey, Sprite::create(tapping.path, firstCell),
+  const Rect cut = design(Rect{0, 0, tapping.frameWidth, tapping.frameHeight});
+  Sprite& hand = images_.add(plan_.tutorialHandKey, Sprite::create(tapping.path, cut),
                              scenery_.room(), effectZ);
   hand.setAnchor(fingertip);
   hand.setOpacity(0);

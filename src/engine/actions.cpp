@@ -50,7 +50,7 @@ class Tween : public Action::Script {
  public:
   Tween(double seconds, Begin begin, std::function<Action()> reverse)
       : Script(seconds), begin_(std::move(begin)), reverse_(std::move(reverse)) {
-    require(seconds > 0, "a timed action needs some time");
+    require(seconds >= 0, "an action can't take less than no time");
   }
 
   std::unique_ptr<Playback> start(Node& node) const override {
@@ -66,8 +66,8 @@ class Tween : public Action::Script {
     Run(Apply change, double seconds) : apply(std::move(change)), duration(seconds) {}
 
     bool seek(const Context& context, double time) override {
-      if (context.stopped) return false;
-      apply(time / duration);
+      if (context.stopped && duration > 0) return false;
+      apply(duration > 0 ? time / duration : 1);
       return true;
     }
 
@@ -121,7 +121,6 @@ Action flipX(bool flipped) {
 }
 
 Action delay(double seconds) {
-  if (seconds == 0) return instant([](Node&) {});
   return tween(seconds, [](Node&) { return [](double) {}; });
 }
 
@@ -179,6 +178,7 @@ Action blink(double seconds, int times) {
 }
 
 Action animate(std::vector<Frame> frames, double frameSeconds, bool restore) {
+  require(!frames.empty(), "an animation needs a frame");
   const auto film = std::make_shared<const std::vector<Frame>>(std::move(frames));
   const auto count = static_cast<int>(film->size());
   const auto begin = [film, count, restore](Node& node) {

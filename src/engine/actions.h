@@ -15,6 +15,7 @@ Action call(std::function<void()> callback);
 Action place(Vec2 position);
 Action flipX(bool flipped);  // for sprites
 
+// Steps that take time. Given none, they go straight to their end.
 Action delay(double seconds);
 Action moveTo(double seconds, Vec2 position);
 Action moveBy(double seconds, Vec2 distance);

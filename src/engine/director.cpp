@@ -23,7 +23,7 @@ Director::~Director() {
   leave(fadingOut_);
   leave(scene_);
   nextScene_.reset();
-  removed_.clear();
+  releaseRemoved();
   current = nullptr;
 }
 
@@ -32,7 +32,7 @@ void Director::step() {
   if (!paused_) stepActions();
   if (!paused_) runProcedures();
   swapScenes();
-  removed_.clear();
+  releaseRemoved();
 }
 
 void Director::draw(Renderer& renderer) {
@@ -86,6 +86,14 @@ void Director::swapScenes() {
   leave(scene_);
   scene_ = std::move(next);
   scene_->enter();
+}
+
+// One by one, since a node's destructor may remove further nodes.
+void Director::releaseRemoved() {
+  while (!removed_.empty()) {
+    const auto node = std::move(removed_.back());
+    removed_.pop_back();
+  }
 }
 
 void Director::leave(std::shared_ptr<Scene>& scene) {

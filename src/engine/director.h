@@ -59,6 +59,7 @@ class Director {
   void stepActions();
   void runProcedures();
   void swapScenes();
+  void releaseRemoved();
   static void leave(std::shared_ptr<Scene>& scene);
 
   Platform platform_;

@@ -5,6 +5,13 @@
 #include "engine/director.h"
 
 namespace engine {
+namespace {
+
+bool isShown(const Node& node) {
+  return node.isVisible() && (!node.parent() || isShown(*node.parent()));
+}
+
+}  // namespace
 
 void Layer::setTouchMode(TouchMode mode) {
   touchMode_ = mode;
@@ -21,7 +28,7 @@ Sprite& ImageMenu::addItem(const std::string& path, std::function<void()> callba
 }
 
 bool ImageMenu::hits(const Item& item, const Touch& touch) const {
-  return isVisible() && item.sprite->isVisible() &&
+  return item.sprite->isEntered() && isShown(*item.sprite) &&
          item.sprite->box().contains(touch.location - toWindow().origin);
 }
 
@@ -37,7 +44,7 @@ bool ImageMenu::onTouchBegan(const Touch& touch) {
 
 void ImageMenu::onTouchEnded(const Touch& touch) {
   const auto press = std::ranges::find(presses_, touch.finger, &Press::finger);
-  const Item& item = items_[press->item];
+  const Item item = items_[press->item];  // a copy, since its callback may add items
   presses_.erase(press);
   if (hits(item, touch)) item.callback();
 }

@@ -95,9 +95,9 @@ void Node::enter() {
   entered_ = true;
   // A copy, since a child's hook may add or remove its siblings.
   for (const auto& child : std::vector(children_)) {
-    if (child->parent_ == this) child->enter();
+    if (entered_ && child->parent_ == this) child->enter();
   }
-  onEnter();
+  if (entered_) onEnter();
 }
 
 void Node::exit() {

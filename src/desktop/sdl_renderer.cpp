@@ -68,8 +68,8 @@ void setPaint(SDL_Renderer* sdl, SDL_Texture* texture, const engine::Paint& pain
 
 }  // namespace
 
-void SdlRenderer::drawFrame(engine::Director& director) {
-  clear(SDL_GetRenderTarget(sdl_));
+void SdlRenderer::drawFrame(engine::Director& director, SDL_Texture* canvas) {
+  clear(canvas);
   director.draw(*this);
 }
 

@@ -39,8 +39,8 @@ class SdlRenderer : public engine::Renderer {
   SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& assets, engine::System& system)
       : sdl_(&sdl), device_(device), assets_(assets), system_(system) {}
 
-  // Draws the director's scene on black, into whatever SDL's target is.
-  void drawFrame(engine::Director& director);
+  // Draws the director's scene on black, into a canvas or else straight to SDL's output.
+  void drawFrame(engine::Director& director, SDL_Texture* canvas = nullptr);
   // A texture of the device's size that can be drawn into.
   OwnedTexture makeCanvas() const;
   // All the time spent in SDL's own functions so far.

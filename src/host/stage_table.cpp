@@ -1,5 +1,6 @@
 #include "host/stage_table.h"
 
+#include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
 #include "stages/vin_game_layer.h"
 
@@ -17,7 +18,7 @@ const StageRow& currentStage() {
   static const StageRow stages[] = {
       {
           .stage = 1,
-          .create = nullptr,
+          .create = Stage1Layer::create,
           .room = {1024, 1024},
           .music = indoorMusic,
       },
@@ -26,8 +27,8 @@ const StageRow& currentStage() {
           .create = Stage2Layer::create,
           .room = {1240, 864},
           .music = fieldMusic,
-          .quakeMissions = {3},
           .asksForQuakes = true,
+          .quakeMissions = {3},
       },
       {
           .stage = 3,

@@ -17,10 +17,10 @@ struct StageRow {
   const char* music;
   int colours = 1;  // how many the hero starts with
   bool hasPauseMenu = true;
-  // The missions, by the stage's own numbers, in which an earthquake may start.
-  std::vector<int> quakeMissions;
   // No countdown runs: the stage sets it to zero when it wants an earthquake.
   bool asksForQuakes = false;
+  // The missions, by the stage's own numbers, in which an earthquake may start.
+  std::vector<int> quakeMissions;
 };
 
 // The row of the stage and step being played. A number that is no stage's gives the first.

@@ -54,7 +54,8 @@ void deck(Canvas c) {
 }  // namespace
 
 void addStage7(Catalogue& add) {
-  add.picture(s7("obj_1"), {300, 230}, [](Canvas c) { doorway(c.at(160, 14, 0.92, 180)); });
+  // Any higher, and the doorway would take the taps that are meant for the block above it.
+  add.picture(s7("obj_1"), {300, 182}, [](Canvas c) { doorway(c.at(160, 2, 0.78, 180)); });
   add.picture(s7("obj_2"), {104, 104}, [](Canvas c) { sunStone(c.centre()); });
   add.picture("ui/item/s7_inven_item_2.png", {96, 96}, [](Canvas c) { sunStone(c.centre(0.8)); });
   add.sheet(s7("obj_3"), {202, 384}, {8, 5}, sunflower);

@@ -2,6 +2,8 @@
 
 #include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
+#include "stages/stage5_layer.h"
+#include "stages/stage7_layer.h"
 #include "stages/vin_game_layer.h"
 
 namespace zibble {
@@ -46,7 +48,7 @@ const StageRow& currentStage() {
       },
       {
           .stage = 5,
-          .create = nullptr,
+          .create = Stage5Layer::create,
           .room = {1024, 1024},
           .music = indoorMusic,
           .colours = 2,
@@ -81,7 +83,7 @@ const StageRow& currentStage() {
       },
       {
           .stage = 7,
-          .create = nullptr,
+          .create = Stage7Layer::create,
           .room = {1024, 1024},
           .music = indoorMusic,
           .colours = 4,

@@ -72,7 +72,11 @@ void Effects::draw_effect(Effect id) {
 void Effects::remove_effect(Effect id) {
   for (const auto& emitter : emitters_[id]) {
     emitter->dropTextureFromCache();
-    emitter->remove();
+    if (rowOf(id).outlastsRemoval) {
+      emitter->removeWhenBurntOut();
+    } else {
+      emitter->remove();
+    }
   }
   emitters_[id].clear();
 }

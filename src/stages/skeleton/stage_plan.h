@@ -172,6 +172,7 @@ struct EffectRow {
   double scale = 1;
   double rotation = 0;
   bool endless = false;
+  bool outlastsRemoval = false;  // and is left to burn out
   int parent = roomKey;
   int z = effectZ;
 };

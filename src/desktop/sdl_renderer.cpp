@@ -15,6 +15,10 @@ using Corners = std::array<Vec2, 4>;
 // Far less than a pixel, and far more than any rounding error.
 constexpr double hair = 1.0 / 512;
 
+// The neighbours of each corner of a quad.
+constexpr std::array<std::size_t, 4> acrossFrom{1, 0, 3, 2};
+constexpr std::array<std::size_t, 4> aboveOrBelow{3, 2, 1, 0};
+
 struct SdlImage : engine::Image {
   SdlImage(OwnedTexture pixels, Size extent) : texture(std::move(pixels)), size(extent) {}
   Size pixelSize() const override { return size; }
@@ -149,7 +153,11 @@ void SdlRenderer::addQuad(const engine::Quad& quad, Size imageSize) {
   const std::array<SDL_FPoint, 4> samples{
       {{u.first, v.first}, {u.last, v.first}, {u.last, v.last}, {u.first, v.last}}};
   const SDL_Color colour{quad.colour.red, quad.colour.green, quad.colour.blue, quad.colour.alpha};
-  for (const std::size_t i : {0, 1, 2, 0, 2, 3}) {
+  // Clockwise from the top left on the screen, however the picture is mirrored: only then does
+  // SDL's software renderer see a rectangle and copy it exactly.
+  for (std::size_t i : {0, 1, 2, 0, 2, 3}) {
+    if (drawn.x < 0) i = acrossFrom[i];
+    if (drawn.y < 0) i = aboveOrBelow[i];
     vertices_.push_back(
         {{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colour, samples[i]});
   }

@@ -25,16 +25,16 @@ constexpr Sheet frogLeaping{"bg/s5/s5_bg_item_16.png", 126, 126, 8, 8, 0.12};
 constexpr Sheet sprinkling{"bg/s5/s5_obj_12_1.png", 100, 114, 5, 5, 0.15};
 
 struct Firefly {
-  int picture;
   Vec2 corner;
   double secondsOn;
   double secondsOff;
+  int picture;
   bool strays = false;  // the layout gives its x
 };
 constexpr Firefly fireflies[] = {
-    {3, {350, 708}, 0.3, 0.3},     {4, {382, 38}, 0.5, 0.5},  {5, {410, 326}, 0.6, 0.5},
-    {6, {678, 288}, 0.8, 0.8},     {7, {566, 240}, 0.5, 0.4}, {4, {572, 726}, 0.4, 0.5},
-    {5, {0, 822}, 0.8, 0.6, true}, {6, {282, 778}, 0.6, 0.7}, {7, {368, 674}, 0.6, 0.6},
+    {{350, 708}, 0.3, 0.3, 3},     {{382, 38}, 0.5, 0.5, 4},  {{410, 326}, 0.6, 0.5, 5},
+    {{678, 288}, 0.8, 0.8, 6},     {{566, 240}, 0.5, 0.4, 7}, {{572, 726}, 0.4, 0.5, 4},
+    {{0, 822}, 0.8, 0.6, 5, true}, {{282, 778}, 0.6, 0.7, 6}, {{368, 674}, 0.6, 0.6, 7},
 };
 
 struct Fern {

@@ -267,11 +267,12 @@ void addPuzzle(Catalogue& add) {
   // Touch areas: the lantern's is so wide that its middle, where the hand points, is the lantern.
   add.picture(s5("obj_7"), {500, 92}, [](Canvas) {});
   add.picture(s5("obj_9"), {258, 124}, [](Canvas) {});
-  add.picture(s5("obj_8"), {290, 100}, [](Canvas c) { key(c.centre(1.3)); });
+  // The key keeps to the right of its pictures, so that it lands where the boulder takes no taps.
+  add.picture(s5("obj_8"), {290, 100}, [](Canvas c) { key(c.at(236, 50)); });
   add.picture(s5("obj_8_1"), {290, 162}, [](Canvas c) {
-    c.glow(145, 81, 80, yellow.alpha(0.6));
-    key(c.centre(1.3));
-    sparkle(c.at(190, 52, 0.26));
+    c.glow(236, 81, 53, yellow.alpha(0.6));
+    key(c.at(236, 81));
+    sparkle(c.at(264, 56, 0.22));
   });
   add.picture("ui/item/s5_inven_item_8.png", {96, 96}, [](Canvas c) { key(c.centre(0.8, -35)); });
 

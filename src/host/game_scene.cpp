@@ -175,7 +175,8 @@ void GameScene::finishStage() {
 
 // The stage stays, to be seen through the cross-fade.
 void GameScene::showEnding() {
-  if (subMenuLayer) subMenuLayer->cancelPause();
+  // A menu left open would freeze the cross-fade and silence the music, which the ending keeps.
+  if (subMenuLayer && gl_isSubMenu) subMenuLayer->playPauseCallback();
   gl_isCredit = true;
   handOver(EndingScene::init(), endingFadeSeconds);
 }

@@ -18,8 +18,6 @@ class SubMenuLayer : public Layer {
   bool isSubMenuSetOK();
   // Opens the menu, or closes it.
   void playPauseCallback();
-  // Lets the director run, and keeps a pop-out that is under way from pausing it.
-  void cancelPause();
 
  private:
   void onEnter() override;
@@ -34,6 +32,8 @@ class SubMenuLayer : public Layer {
   void open();
   void close();
   void setOpen(bool isOpen);
+  // Lets the director run, and keeps a pop-out that is under way from pausing it.
+  void cancelPause();
 
   Sprite* pauseItem = nullptr;
   Sprite* resumeItem = nullptr;

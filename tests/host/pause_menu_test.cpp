@@ -68,7 +68,7 @@ TEST_F(PauseMenu, LeavingItAtAnyMomentOfThePopOutLeavesTheGameRunning) {
   }
 }
 
-TEST_F(PauseMenu, PausingJustBeforeTheEndingDoesNotFreezeItsCrossFade) {
+TEST_F(PauseMenu, PausingJustBeforeTheEndingNeitherFreezesNorSilencesIt) {
   play(lastStage);
   tap(pauseButton);
   player().wait(0.1);
@@ -77,6 +77,7 @@ TEST_F(PauseMenu, PausingJustBeforeTheEndingDoesNotFreezeItsCrossFade) {
   EXPECT_TRUE(findNode<EndingScene>());
   EXPECT_FALSE(host().director.isPaused());
   EXPECT_FALSE(host().director.isCrossFading());
+  EXPECT_FALSE(host().audio.musicPaused);
 }
 
 // Under the address sanitizer this also shows that the first menu is no longer notified.

@@ -10,6 +10,7 @@
 #include "host/game_scene.h"
 #include "shell/toolkit.h"
 #include "support/game.h"
+#include "support/scripted_player.h"
 
 namespace support {
 
@@ -21,6 +22,7 @@ class GameTest : public testing::Test {
   void launch(const Start& start = {}) {
     quit();
     game_.emplace(start);
+    scripted_.emplace(host());
   }
 
   // Starts the game anew and jumps past the menu, the cut scene and the loading screen.
@@ -38,12 +40,14 @@ class GameTest : public testing::Test {
     if (game_) {
       EXPECT_THAT(host().assets.unusable(), testing::IsEmpty());
     }
+    scripted_.reset();
     game_.reset();
   }
 
   Game& game() { return game_.value(); }
   HeadlessHost& host() { return game().host; }
   Player& player() { return game().player; }
+  ScriptedPlayer& scripted() { return scripted_.value(); }
 
   long timesPlayed(zibble::Sound effect) {
     return std::ranges::count(host().audio.played, zibble::pathOf(effect));
@@ -51,6 +55,7 @@ class GameTest : public testing::Test {
 
  private:
   std::optional<Game> game_;
+  std::optional<ScriptedPlayer> scripted_;
 };
 
 }  // namespace support

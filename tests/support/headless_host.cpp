@@ -52,8 +52,10 @@ void HeadlessHost::screenshot(const std::filesystem::path& pngFile) {
 }
 
 void HeadlessHost::step() {
+  for (const auto& observer : beforeFrame) observer();
   director.step();
   ++frames_;
+  for (const auto& observer : afterFrame) observer();
 }
 
 }  // namespace support

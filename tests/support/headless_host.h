@@ -3,6 +3,7 @@
 // are only recorded.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -84,6 +85,9 @@ class HeadlessHost {
   desktop::AssetFolder assets;
   MemoryStorage storage;
   RecordingAudio audio{assets};
+  // Called around every frame, whoever steps it.
+  std::vector<std::function<void()>> beforeFrame;
+  std::vector<std::function<void()>> afterFrame;
 
  private:
   std::unique_ptr<Camera> camera_;  // made when first needed; it has to outlive the director

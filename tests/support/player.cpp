@@ -13,11 +13,11 @@ void collect(const engine::Node& node, std::string_view picture,
   for (const auto& child : node.children()) collect(*child, picture, found);
 }
 
+}  // namespace
+
 int framesIn(double seconds) {
   return static_cast<int>(std::lround(seconds / engine::director().frameInterval()));
 }
-
-}  // namespace
 
 std::vector<const engine::Sprite*> spritesShowing(std::string_view picture) {
   std::vector<const engine::Sprite*> found;

@@ -12,6 +12,8 @@ namespace support {
 
 using engine::Vec2;
 
+int framesIn(double seconds);
+
 // The sprites of the running scene that are visible and show this picture, in drawing order.
 std::vector<const engine::Sprite*> spritesShowing(std::string_view picture);
 // The topmost of them, or null.

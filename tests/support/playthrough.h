@@ -1,0 +1,47 @@
+// One run of the game from its launch: the whole story, or one stage from a save file.
+//
+// A stage that is finished before its noise is spent is started again through the menu, so every
+// step gets all of its noise, and the noise may end anywhere.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/game.h"
+#include "support/noise.h"
+#include "support/scripted_player.h"
+
+namespace support {
+
+struct Script {
+  desktop::Device device = desktop::tablet;
+  std::optional<int> stage;  // none for the whole story
+  std::int64_t seed = 1;
+  double noiseSeconds = 0;  // in each step of each stage
+};
+
+class Playthrough {
+ public:
+  explicit Playthrough(const Script& script);
+
+  // Throws if the run fails.
+  void play();
+  HeadlessHost& host() { return game_.host; }
+  long frames() const { return game_.host.frames(); }
+
+ private:
+  void finish(int stage);
+  void takeTurn();
+  void headFor(int stage);
+  void checkTime() const;
+  void checkOutcome(int lastPlayed) const;
+
+  const Script script_;
+  Game game_;
+  ScriptedPlayer player_{game_.host};
+  Noise noise_;
+  long startedAt_ = 0;  // the frame in which the present stretch of the run began
+};
+
+}  // namespace support

@@ -18,7 +18,7 @@ std::int64_t DesktopSystem::secondsSinceEpoch() { return std::time(nullptr); }
 std::string DesktopSystem::language() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string locale = environment(variable);
-    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    std::string code = locale.substr(0, locale.find_first_of("_.@"));
     if (code == "C" || code == "POSIX") break;
     if (!code.empty()) return code;
   }

@@ -73,6 +73,7 @@ void setPaint(SDL_Renderer* sdl, SDL_Texture* texture, const engine::Paint& pain
 }  // namespace
 
 void SdlRenderer::drawFrame(engine::Director& director, SDL_Texture* canvas) {
+  if (!director.isCrossFading()) overlay_.reset();
   clear(canvas);
   director.draw(*this);
 }

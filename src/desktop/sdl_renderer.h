@@ -62,7 +62,7 @@ class SdlRenderer : public engine::Renderer {
   AssetFolder& assets_;
   engine::System& system_;
   Fonts fonts_;
-  OwnedTexture overlay_;
+  OwnedTexture overlay_;  // only during a cross-fade
   std::vector<SDL_Vertex> vertices_;
   Seconds timeInSdl_{};
 };

@@ -17,6 +17,7 @@
 #endif
 
 #include "support/album.h"
+#include "support/frame_meter.h"
 #include "support/playthrough.h"
 
 namespace support {
@@ -29,6 +30,7 @@ constexpr const char* usage = R"(Usage: zibble-autoplay [OPTION]...
   --runs N         that many runs, with consecutive seeds
   --noise SECONDS  that much random input in each step of a stage
   --shots DIR      write a PNG of each screen and mission
+  --draw           draw every frame in a window, flat out, and print how long frames take
 )";
 
 constexpr double framesPerSecond = 60;
@@ -37,6 +39,7 @@ struct Options {
   Script script;
   int runs = 1;
   std::optional<std::filesystem::path> shots;
+  bool draw = false;
 };
 
 int numberIn(std::string_view text, int least, int most = std::numeric_limits<int>::max()) {
@@ -76,10 +79,14 @@ Options parse(std::span<char*> arguments) {
       options.script.noiseSeconds = numberIn(value(), 0, 100000);
     } else if (option == "--shots") {
       options.shots = value();
+    } else if (option == "--draw") {
+      options.draw = true;
     } else {
       throw std::invalid_argument("No such option: " + option);
     }
   }
+  // A picture belongs to the renderer that drew it first.
+  if (options.shots && options.draw) throw std::invalid_argument("Choose --shots or --draw");
   return options;
 }
 
@@ -118,7 +125,7 @@ struct Tally {
   long frames = 0;
 };
 
-void playOnce(const Script& script, const Options& options, Tally& tally) {
+void playOnce(const Script& script, const Options& options, FrameMeter* meter, Tally& tally) {
   currentSeed = script.seed;
   Playthrough run(script);
   HeadlessHost& host = run.host();
@@ -128,10 +135,12 @@ void playOnce(const Script& script, const Options& options, Tally& tally) {
                                     : *options.shots / std::to_string(script.seed));
     host.afterFrame.emplace_back([&] { album->look(host); });
   }
+  if (meter) meter->watch(host);
 
   currentRun = &run;
   try {
     run.play();
+    if (meter) requireNoneMissing(meter->unusableAssets());
     ++tally.finished;
   } catch (const std::exception& failure) {
     reportFailure(failure.what());
@@ -149,12 +158,16 @@ double peakMegabytes() {
 
 bool playAll(const Options& options) {
   reportCrashes();
+  const auto meter = options.draw ? std::make_unique<FrameMeter>(options.script.device) : nullptr;
   const auto start = std::chrono::steady_clock::now();
   Tally tally;
   Script script = options.script;
-  for (int run = 0; run < options.runs; ++run, ++script.seed) playOnce(script, options, tally);
+  for (int run = 0; run < options.runs; ++run, ++script.seed) {
+    playOnce(script, options, meter.get(), tally);
+  }
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
+  if (meter) meter->printFigures();
   std::printf("peak memory %.1f MB\n", peakMegabytes());
   std::printf("finished %d of %d, %ld frames, %.0f times real time\n", tally.finished, options.runs,
               tally.frames, static_cast<double>(tally.frames) / framesPerSecond / taken.count());

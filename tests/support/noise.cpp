@@ -77,7 +77,8 @@ void Noise::act() {
 
 // On some visits he is late or slow, so that the last missions get as much noise as the first.
 void Noise::arrive() {
-  calmness_ = between(0.5, 2);
+  constexpr std::array tempers{0.1, 0.3, 1.0, 2.0};
+  calmness_ = tempers.at(below(tempers.size()));
   beQuiet(chance(0.5) ? between(0, 60) : between(0, 2));
   listensFrom_ = phaseEnds_;
 }

@@ -18,6 +18,10 @@ Start startOf(const Script& script) {
 
 }  // namespace
 
+void requireNoneMissing(const std::set<std::string>& unusable) {
+  if (!unusable.empty()) throw std::runtime_error(*unusable.begin() + " is missing or damaged");
+}
+
 Playthrough::Playthrough(const Script& script)
     : script_(script), game_(startOf(script)), noise_(game_, script.seed) {
   host().beforeFrame.emplace_back([this] {
@@ -88,9 +92,7 @@ void Playthrough::checkOutcome(int lastPlayed) const {
   if (lastPlayed == lastStage && screenShowing() != Screen::Title) {
     throw std::runtime_error("the staff roll did not lead to the title");
   }
-  if (!host.assets.unusable().empty()) {
-    throw std::runtime_error(*host.assets.unusable().begin() + " is missing");
-  }
+  requireNoneMissing(host.assets.unusable());
   const bool soundOn = script_.noiseSeconds == 0 || gl_isSoundOff;
   const auto save = host.storage.files.find(saveFile);
   if (save == host.storage.files.end() ||

@@ -4,8 +4,8 @@
 // step gets all of its noise, and the noise may end anywhere.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "support/game.h"
@@ -20,6 +20,9 @@ struct Script {
   std::int64_t seed = 1;
   double noiseSeconds = 0;  // in each step of each stage
 };
+
+// Throws unless the list of unusable assets is empty.
+void requireNoneMissing(const std::set<std::string>& unusable);
 
 class Playthrough {
  public:

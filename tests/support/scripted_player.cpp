@@ -143,7 +143,10 @@ void ScriptedPlayer::cope() {
 
 void ScriptedPlayer::headFor(int stage) {
   switch (director().isCrossFading() ? Screen::Loading : screenShowing()) {
-    case Screen::Title: hands_.tap(gl_WinSize.centre()); break;
+    case Screen::Title:
+      hands_.wait(lookAtMenu);
+      hands_.tap(gl_WinSize.centre());
+      break;
     case Screen::Menu: {
       const int offered = stageOnRing();
       tapIfShowing(offered == 0 || offered == stage ? menu::playButton : menu::leftArrow);

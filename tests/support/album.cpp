@@ -1,5 +1,6 @@
 #include "support/album.h"
 
+#include <array>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -11,9 +12,9 @@ namespace support {
 using namespace zibble;
 namespace {
 
-// A subject is taken once it has settled, and again if it lasts.
+// A subject is taken once it has settled, and again for as long as it lasts.
 constexpr double secondsToSettle = 0.5;
-constexpr double secondsToSecondShot = 4;
+constexpr std::array secondsToLaterShots{2, 6, 12};
 
 const char* whatIsOpen() {
   if (gl_isSubMenu) return "-paused";
@@ -44,10 +45,11 @@ Album::Album(std::filesystem::path folder) : folder_(std::move(folder)) {
 
 void Album::look(HeadlessHost& host) {
   if (std::exchange(subject_, subject()) != subject_) framesOnSubject_ = 0;
-  const bool later = ++framesOnSubject_ == framesIn(secondsToSecondShot);
-  if (!later && framesOnSubject_ != framesIn(secondsToSettle)) return;
-
-  take(host, later ? subject_ + "-later" : subject_);
+  if (++framesOnSubject_ == framesIn(secondsToSettle)) take(host, subject_);
+  for (const int seconds : secondsToLaterShots) {
+    if (framesOnSubject_ != framesIn(seconds)) continue;
+    take(host, subject_ + "-" + std::to_string(seconds) + "s");
+  }
 }
 
 void Album::take(HeadlessHost& host, const std::string& name) {

@@ -116,7 +116,8 @@ bool ScriptedPlayer::finishStep() {
 
 void ScriptedPlayer::takeTurn() {
   if (isFreePlay()) {
-    attempt(Walkthrough::consult(*stageShowing()));
+    const Move move = Walkthrough::consult(*stageShowing());
+    if (attempt(move) && move.kind != Kind::Wait) wait(glance);
   } else {
     cope();
   }

@@ -79,19 +79,21 @@ void Noise::act() {
 void Noise::arrive() {
   constexpr std::array tempers{0.1, 0.3, 1.0, 2.0};
   calmness_ = tempers.at(below(tempers.size()));
-  beQuiet(chance(0.5) ? between(0, 60) : between(0, 2));
+  beQuiet(chance(0.4) ? between(0, 60) : 0);
   listensFrom_ = phaseEnds_;
 }
 
 void Noise::pace(long& budget) {
   const Happenings happenings{gl_iMission,    gl_iBgScroll_Mode, gl_Hero_Action,
                               gl_iSelect_Obj, gl_isEarthquake,   gl_iObj_State};
+  // A mission that takes the other a single move would otherwise slip by.
+  const bool newMission = std::get<0>(seen_) != gl_iMission;
   const bool provoked = std::exchange(seen_, happenings) != happenings && now() >= listensFrom_;
   if (provoked && !gl_isEarthquake) sitsOutQuake_ = chance(0.4);
 
   switch (phase_) {
     case Phase::Quiet:
-      if (now() >= phaseEnds_ || (provoked && chance(0.2))) beginBurst();
+      if (now() >= phaseEnds_ || (provoked && chance(newMission ? 0.6 : 0.2))) beginBurst();
       break;
     case Phase::Lurking:
       lastActive_ = now();
@@ -124,7 +126,7 @@ void Noise::beginBurst() {
 }
 
 void Noise::endBurst() {
-  if (isQuakeComing() && chance(0.05)) {
+  if (isQuakeComing() && chance(0.12)) {
     phase_ = Phase::Lurking;
     phaseEnds_ = now() + framesIn(longestCalm);
     secondsBeforeQuake_ = 1 + below(3);

@@ -1,0 +1,151 @@
+// What all stages share, tried on the first two.
+#include "stages/stage1_layer.h"
+#include "stages/stage2_layer.h"
+#include "stages/stage_test.h"
+
+namespace zibble {
+namespace {
+
+using namespace support;
+
+class Scrolling : public StageTest {
+ protected:
+  static constexpr Vec2 sky{500, 600};
+};
+
+TEST_F(Scrolling, TheRoomFollowsHalfOfEveryStepOfMoreThanTwentyPoints) {
+  const struct {
+    int stage;
+    Vec2 step;
+    Vec2 followed;
+  } cases[] = {{2, {20.9, -20.9}, {0, 0}}, {2, {21, -10}, {10.5, -5}}, {1, {40, 30}, {0, 15}}};
+  for (const auto& drag : cases) {
+    playTo(drag.stage, drag.stage == 1 ? int{Stage1Layer::UpperFloor} : Stage2Layer::FindCloud);
+    player().wait(1);
+    const Vec2 before = gl_pBgScroll;
+    player().press(sky);
+    player().move(sky + drag.step);
+    player().waitFrames(1);
+    EXPECT_EQ(gl_pBgScroll - before, drag.followed);
+  }
+}
+
+TEST_F(Scrolling, AFlingGlidesOnUnlessTheFingerRested) {
+  for (const bool rested : {false, true}) {
+    playTo(1, Stage1Layer::UpperFloor);
+    player().wait(1);
+    player().press(sky);
+    player().move(sky + Vec2{0, 30});
+    player().waitFrames(rested ? 10 : 1);
+    const double released = gl_pBgScroll.y;
+    player().lift();
+    player().wait(2);
+    EXPECT_NEAR(gl_pBgScroll.y - released, rested ? 0 : 5 * 30, 1);
+  }
+}
+
+TEST_F(Scrolling, TheRoomSpringsBackFromEitherLimit) {
+  playTo(1, Stage1Layer::UpperFloor);
+  player().swipe({500, 100}, {500, 700});
+  player().wait(2);
+  EXPECT_EQ(gl_pBgScroll, (Vec2{0, -20}));
+  player().swipe({500, 700}, {500, 100});
+  player().wait(2);
+  EXPECT_EQ(gl_pBgScroll, (Vec2{0, -236}));
+}
+
+TEST_F(Scrolling, AFingerHeldThroughAQuakeDoesNotThrowTheRoom) {
+  playTo(2, Stage2Layer::FindCloud);
+  ASSERT_TRUE(script().playUntil([] { return gl_isEarthquake; }));
+  player().press(sky, 0);
+  player().press(sky, 1);
+  ASSERT_TRUE(player().waitUntil(isFreePlay));
+  player().lift(1);
+  player().waitFrames(1);
+  const Vec2 before = gl_pBgScroll;
+  player().move(sky + Vec2{1, 1}, 0);
+  player().waitFrames(1);
+  EXPECT_EQ(gl_pBgScroll, before);
+}
+
+TEST_F(Scrolling, ASpringBackDoesNotKeepTheAutomaticScrollFromArriving) {
+  playTo(2, Stage2Layer::Untie, {.device = desktop::phoneLow});
+  // Let go at the right-hand limit while a quake's scroll is due to keep the room there.
+  player().press({400, 300});
+  player().move({0, 300});
+  player().wait(0.5);
+  RoomScroll::scrollTo({gl_pBgScroll.x, farthestScroll().y});
+  player().lift();
+  EXPECT_TRUE(player().waitUntil([] { return !gl_isBgMove; }, 3));
+}
+
+using Arrow = StageTest;
+
+TEST_F(Arrow, ASwipeMustGetFarEnoughAndStayInItsLane) {
+  const struct {
+    Vec2 to;
+    bool obeys;
+  } cases[] = {{{0, -40}, false},
+               {{0, -41}, true},
+               {{79, -60}, true},
+               {{80, -60}, false},
+               {{0, 100}, false}};
+  for (const auto& swipe : cases) {
+    playTo(1, Stage1Layer::UpperFloor);
+    ASSERT_TRUE(script().tap(Stage1Layer::Lid));
+    player().wait(1);
+    const Vec2 centre = onScreen(Stage1Layer::Lid);
+    player().swipe(centre, centre + swipe.to, 1);
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay);
+    EXPECT_EQ(stage().isPlaying(Stage1Layer::Lid), swipe.obeys) << swipe.to.x << ", " << swipe.to.y;
+  }
+}
+
+TEST_F(Arrow, ItOutlastsAQuickSecondTapOnItsObject) {
+  playTo(1, Stage1Layer::UpperFloor);
+  ASSERT_TRUE(script().tap(Stage1Layer::Lid));
+  player().tap(onScreen(Stage1Layer::Lid));
+  EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+  player().wait(0.7);
+  player().tap(onScreen(Stage1Layer::Lid));
+  EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay);
+}
+
+TEST_F(Arrow, OpeningItAgainAndAgainDoesNotBlowTheObjectUp) {
+  playTo(1, Stage1Layer::UpperFloor);
+  for (int i = 0; i < 10; ++i) {
+    player().tap(onScreen(Stage1Layer::Lid));
+    player().waitFrames(2);
+    player().tap(ScriptedPlayer::emptySpot());
+  }
+  player().wait(1);
+  EXPECT_EQ(stage().object(Stage1Layer::Lid).scale(), 1);
+}
+
+using Zibble = StageTest;
+
+TEST_F(Zibble, GetsBoredAfterTenSecondsAndLetsGoOfTheSheetWhenTapped) {
+  constexpr const char* bored = "hero/all_char_p_wait_2.png";
+  playTo(2, Stage2Layer::Untie);
+  player().wait(9);
+  EXPECT_EQ(spriteShowing(bored), nullptr);
+  player().wait(1.1);
+  ASSERT_NE(spriteShowing(bored), nullptr);
+  const std::weak_ptr<Texture> sheet = spriteShowing(bored)->frame().texture;
+
+  ASSERT_TRUE(script().tapHero());
+  player().waitFrames(2);
+  EXPECT_TRUE(sheet.expired());
+}
+
+TEST_F(Zibble, DoesNotBringAReactionAlongFromAnotherStage) {
+  launch();
+  gl_iGame_Stage = 2;
+  gl_Hero_Action = Reaction::Absorb;
+  director().replaceScene(GameScene::init());
+  player().wait(1);
+  EXPECT_NE(spriteShowing("hero/all_char_p_wait_1.png"), nullptr);
+}
+
+}  // namespace
+}  // namespace zibble

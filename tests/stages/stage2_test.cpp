@@ -1,0 +1,103 @@
+#include "stages/stage2_layer.h"
+#include "stages/stage_test.h"
+
+namespace zibble {
+namespace {
+
+using namespace support;
+using enum Stage2Layer::Object;
+using enum Stage2Layer::Mission;
+
+class Stage2 : public StageTest {
+ protected:
+  void playToFirstQuake() {
+    playTo(2, FindCloud);
+    ASSERT_TRUE(script().playUntil([] { return gl_isEarthquake; }));
+  }
+
+  static Vec2 onHero() { return stage().heroBox().centre() + gl_pBgScroll; }
+};
+
+TEST_F(Stage2, AHeldQuakeIsTheLast) {
+  playToFirstQuake();
+  ASSERT_TRUE(script().holdEarthquake());
+  EXPECT_FALSE(player().waitUntil([] { return gl_isEarthquake; }, 200));
+  EXPECT_EQ(timesPlayed(Sound::Trip), 0);
+}
+
+TEST_F(Stage2, EveryFailedQuakeBringsTheBubbleAndAnotherQuake) {
+  playToFirstQuake();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(script().failEarthquake());
+    ASSERT_TRUE(script().standHeroUp());
+    EXPECT_TRUE(player().waitUntil([] { return spriteShowing("help/earthquake.png"); }, 3));
+    ASSERT_TRUE(player().waitUntil([] { return gl_isEarthquake; }, 7.1));
+    EXPECT_EQ(spriteShowing("help/help_bg.png"), nullptr);
+  }
+  EXPECT_EQ(timesPlayed(Sound::Poke), 6);
+  EXPECT_TRUE(script().finishStage());
+}
+
+TEST_F(Stage2, AReactionAskedForWhileAQuakeWaitsIsPlayedBeforeThePose) {
+  playTo(2, Untie, {.device = desktop::phone});
+  ASSERT_TRUE(script().swipe(Tether1));
+  player().wait(0.4);
+  // As the host starts one, just before the tether's animation ends.
+  beginEarthquake();
+  gl_isBgMove = true;
+
+  ASSERT_TRUE(player().waitUntil([] { return spriteShowing("hero/all_char_p_wow.png"); }, 1));
+  EXPECT_TRUE(gl_isEarthquake);
+  EXPECT_TRUE(script().holdEarthquake());
+}
+
+TEST_F(Stage2, TheFirstTapAfterADragThatAnEventCutOffCounts) {
+  playTo(2, FindCloud);
+  player().swipe({300, 400}, {900, 400}, 20);
+  ASSERT_EQ(gl_iBgScroll_Mode, Mode::Event);
+  ASSERT_TRUE(script().holdEarthquake());
+  ASSERT_TRUE(player().waitUntil(isFreePlay));
+
+  player().tap(onHero());
+  EXPECT_TRUE(isHeroAc_ing);
+}
+
+TEST_F(Stage2, AnArrowThatCutsHisAnswerShortLeavesTheHeroFree) {
+  playTo(2, Untie);
+  player().tap(onHero());
+  ASSERT_TRUE(isHeroAc_ing);
+  player().tap(onScreen(Tether2));
+  ASSERT_EQ(gl_iBgScroll_Mode, Mode::Command);
+  player().tap(ScriptedPlayer::emptySpot());
+  EXPECT_FALSE(isHeroAc_ing);
+}
+
+TEST_F(Stage2, TheCloudWaitsUntilItIsUntied) {
+  playTo(2, Untie);
+  ASSERT_TRUE(script().tap(CloudSeat));
+  EXPECT_EQ(gl_iMission, Untie);
+  ASSERT_TRUE(script().playUntil([] { return gl_iMission == Ride; }));
+  for (const int tether : {Tether1, Tether2, Tether3, Tether4}) EXPECT_TRUE(isDone(tether));
+}
+
+TEST_F(Stage2, HurryingThroughTheOpeningLeavesNothingBehind) {
+  playTo(2, FindCloud, {.device = desktop::phone});
+  ASSERT_TRUE(script().playUntil([] { return gl_iMission == WalkIn; }));
+  const Sprite& middle = *spriteShowing("bg/s2/s2_bg_back_2.png");
+  const Vec2 besideRoom = middle.position() - gl_pBgScroll;
+
+  // Held through both events, and let go when the giant has passed.
+  player().press(centreOnScreen(*spriteShowing(button::speed)));
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == Upheaval; }, 4));
+  player().wait(2.2);
+  player().lift();
+  ASSERT_TRUE(player().waitUntil([] { return gl_iBgScroll_Mode == Mode::FingerCount; }, 2));
+  player().wait(0.5);
+  EXPECT_EQ(middle.position() - gl_pBgScroll, besideRoom);
+
+  ASSERT_TRUE(script().playUntil([] { return gl_iMission == Ride; }));
+  EXPECT_FALSE(player().waitUntil([] { return gl_iMission == Finished; }, 9));
+}
+
+}  // namespace
+}  // namespace zibble

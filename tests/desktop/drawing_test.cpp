@@ -92,7 +92,9 @@ TEST_P(Drawing, WhatLiesOutsideThePictureStaysEmpty) {
 TEST_P(Drawing, TilesMeetWithoutASeamAndNoNeighbouringCellBleedsIn) {
   folder.paint("sheet.png", 39, 39,
                [](int x, int y) { return x / 13 == 1 && y / 13 == 1 ? blue : red; });
-  for (int i = 0; i < 36; ++i) addCut("sheet.png", {13, 13, 13, 13}, i % 6 * 13, i / 6 * 13);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) addCut("sheet.png", {13, 13, 13, 13}, x * 13, y * 13);
+  }
   const auto placeCorner = [](double x, double y) {
     scene().setPosition({});
     scene().setPosition(pointAt(x, y) - scene().toWindow()(pointAt(0, 0)));

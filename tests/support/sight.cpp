@@ -50,7 +50,7 @@ bool isStageShowing() {
 }
 
 std::string nameOfScreen() {
-  const std::string stage = "stage" + std::to_string(gl_iGame_Stage);
+  std::string stage = "stage" + std::to_string(gl_iGame_Stage);
   switch (screenShowing()) {
     case Screen::Logo: return "logo";
     case Screen::Title: return "title";

@@ -2,6 +2,7 @@
 
 #include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
+#include "stages/stage4_layer.h"
 #include "stages/stage5_layer.h"
 #include "stages/stage7_layer.h"
 #include "stages/vin_game_layer.h"
@@ -41,7 +42,7 @@ const StageRow& currentStage() {
       },
       {
           .stage = 4,
-          .create = nullptr,
+          .create = Stage4Layer::create,
           .room = {1536, 768},
           .music = caveMusic,
           .quakeMissions = {1, 3},

@@ -10,6 +10,9 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr const char* virtualDisplay =
+    "xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset'";
+
 class Program : public testing::Test {
  protected:
   // Runs a script in the scratch folder, which is also its home, with $zibble naming the program.
@@ -64,11 +67,31 @@ TEST_F(Program, OpensItsWindowSavesAndEndsCleanlyOnASignal) {
     play INT high/save.sav --device phone --save-dir high
     play TERM low/save.sav --device phone-low --save-dir low
   )";
-  EXPECT_EQ(
-      run(script, "xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset'"), 0);
+  EXPECT_EQ(run(script, virtualDisplay), 0);
   EXPECT_THAT(output(), testing::ContainsRegex("1024x768.*960x640.*480x320"));
   EXPECT_THAT(output(), testing::Not(HasSubstr("zibble: ")));
   EXPECT_EQ(folder.read("low/save.sav"), support::saveOf(1));
+}
+
+TEST_F(Program, GoesFromTheTitleIntoAStageByMouseAndSavesWhenClosed) {
+  // Only leaving a stage writes this sound flag back, as 1.
+  folder.write("save.sav", std::string("\2\0\0\0\7\0\0\0", 8));
+  const char* script = R"script(
+    # The stage's music is left out, so that the log tells when the stage has begun.
+    cp --recursive --symbolic-link "$(dirname "$zibble")/assets/half" assets
+    rm assets/Sound/BGM/bgm_field.ogg
+    "$zibble" --device phone-low --assets assets --save-dir . 2>log & game=$!
+    window=$(timeout 60 xdotool search --sync --name '^Zibble$')
+    # The play button's place also wakes the title.
+    until grep bgm_field log || ((SECONDS > 120)); do
+      xdotool mousemove --window $window 240 190 click 1 sleep 0.3
+    done
+    kill $game
+    wait $game
+  )script";
+  EXPECT_EQ(run(script, virtualDisplay), 0) << folder.read("log");
+  EXPECT_THAT(output(), HasSubstr("bgm_field"));
+  EXPECT_EQ(folder.read("save.sav"), support::saveOf(2));
 }
 
 }  // namespace

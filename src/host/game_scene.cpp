@@ -225,9 +225,11 @@ void GameScene::earthquakeAction() {
 
 void GameScene::set_earthquake_result() {
   if (gl_isEarthquake_Success) {
+    // An event that has taken over meanwhile keeps the controls, and so does what follows it.
+    if (gl_isEarthquake && gl_iBgScroll_Mode == Mode::FingerCount) {
+      gl_iBgScroll_Mode = Mode::FreePlay;
+    }
     gl_isEarthquake = false;
-    // An event that has taken over meanwhile keeps the controls.
-    if (gl_iBgScroll_Mode == Mode::FingerCount) gl_iBgScroll_Mode = Mode::FreePlay;
   } else {
     const Action cycle = sequence(thereAndBack(moveBy(0.05, {-15, 15})),
                                   thereAndBack(moveBy(0.05, {-15, -15})), backInPlace());

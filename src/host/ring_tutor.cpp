@@ -70,6 +70,7 @@ void RingTutor::listClosed() {
     set_Tutorial(Tutorial::OpenItems);
   } else if (gl_iGame_Stage == caveStage) {
     if (at(Tutorial::OpenSkills) || at(Tutorial::PickOwnColour)) set_Tutorial(Tutorial::OpenSkills);
+    if (at(Tutorial::PickRed)) set_Tutorial(Tutorial::OpenSkillsForRed);
   } else if (gl_iTutorial_Step == newColourStep()) {
     set_Tutorial(Tutorial::OpenSkills);
   }

@@ -194,7 +194,7 @@ TEST_F(InventoryRing, TheHandLeadsToEachColour) {
     Tutorial back;
   } lessons[] = {
       {4, Skill::None, OpenSkills, ownMarble, PickOwnColour, OpenSkills},
-      {4, Skill::Red, OpenSkillsForRed, redMarble, PickRed, PickRed},
+      {4, Skill::Red, OpenSkillsForRed, redMarble, PickRed, OpenSkillsForRed},
       {5, Skill::Orange, OpenSkills, orangeMarble, PickOrange, OpenSkills},
       {6, Skill::Green, OpenSkills, greenMarble, PickGreen, OpenSkills},
   };

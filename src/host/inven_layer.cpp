@@ -175,6 +175,15 @@ std::optional<int> InvenLayer::slotUnder(const Touch& touch) const {
   return std::nullopt;
 }
 
+// The entries of a list that has just been closed finish their spin at the centre.
+void InvenLayer::init_All() {
+  for (const auto* list : {&skills_, &items_}) {
+    for (const Slot& slot : *list) {
+      for (Sprite* sprite : slot.sprites) ring::gather(*sprite, gl_pInvenPos);
+    }
+  }
+}
+
 void InvenLayer::init_InvenMenu() {
   init_List(*skillButton_);
   init_List(*itemButton_);
@@ -183,6 +192,7 @@ void InvenLayer::init_InvenMenu() {
 }
 
 void InvenLayer::Ani_draw_InvenMenu() {
+  init_All();
   init_InvenMenu();
   listState = ListState::Buttons;
   springOut(*skillButton_, gl_pInvenPos - design(ring::radius, 0));

@@ -43,6 +43,7 @@ class InvenLayer : public Layer {
   const std::vector<Slot>& openList() const;
   std::optional<int> slotUnder(const Touch& touch) const;
 
+  void init_All();
   void init_InvenMenu();
   void Ani_draw_InvenMenu();
   void Ani_draw_List(ListState list);

@@ -117,6 +117,7 @@ TEST_F(InventoryRing, AListOpenedAgainWhileItSpinsAwayShowsItsEntries) {
   tapAndSettle(itemButton);
   tap(centreButton);
   player().wait(0.15);
+  EXPECT_EQ(placeOf(item1), gl_WinSize.centre());
   tapAndSettle(itemButton);
   const Sprite* item = spriteShowing(item1);
   ASSERT_TRUE(item);

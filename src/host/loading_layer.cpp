@@ -10,9 +10,6 @@ enum Key { Background, Hero, StagePicture };
 
 constexpr Colour black{0, 0, 0};
 
-// The last stage returns to this stage's room, and shares its picture.
-constexpr int towerStage = 5;
-
 // Lower-left corners, in pixels of the background.
 struct Spot {
   Vec2 loadingPicturePos;
@@ -33,6 +30,7 @@ constexpr std::array<Spot, 6> spots{{
 
 std::shared_ptr<LoadingLayer> LoadingLayer::create() {
   auto layer = std::make_shared<LoadingLayer>();
+  // The last stage returns to the tower, and shares its picture.
   layer->pictureIndex = gl_iGame_Stage == lastStage ? towerStage : gl_iGame_Stage;
   return layer;
 }

@@ -15,11 +15,10 @@ constexpr Vec2 fingertip{0.3, 0.7};
 
 // The first stage teaches items, with this one. The cave teaches colours.
 constexpr int taughtItem = 2;
-constexpr int caveStage = 4;
 
 // The step that points at the colour won in this stage, once it is won. Not for the cave.
 std::optional<Tutorial> newColourStep() {
-  if (gl_iGame_Stage == 5 && holdsSkill(Skill::Orange)) return Tutorial::PickOrange;
+  if (gl_iGame_Stage == towerStage && holdsSkill(Skill::Orange)) return Tutorial::PickOrange;
   if (gl_iGame_Stage == shaftStage && holdsSkill(Skill::Green)) return Tutorial::PickGreen;
   return std::nullopt;
 }

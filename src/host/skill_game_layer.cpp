@@ -9,8 +9,8 @@ constexpr int bigOpacity = 127;
 // The seconds that the player has.
 double duration() {
   switch (gl_iGame_Stage) {
-    case 4: return 5.0;
-    case 5: return 3.0;
+    case caveStage: return 5.0;
+    case towerStage: return 3.0;
     case shaftStage: return 2.9;
     default: return 2.6;
   }
@@ -50,11 +50,13 @@ void SkillGameLayer::createSkillImg() {
   Ani_draw_List();
 }
 
+void SkillGameLayer::init_All() {
+  for (Sprite* marble : marbles_) ring::gather(*marble, centre);
+}
+
 void SkillGameLayer::Ani_draw_List() {
-  for (int i = 0; i < ring::mostSlots; ++i) {
-    ring::gather(*marbles_[i], centre);
-    marbles_[i]->run(ring::springTo(ringPos[i]));
-  }
+  init_All();
+  for (int i = 0; i < ring::mostSlots; ++i) marbles_[i]->run(ring::springTo(ringPos[i]));
 }
 
 std::optional<int> SkillGameLayer::marbleUnder(const Touch& touch) const {

@@ -25,6 +25,7 @@ class SkillGameLayer : public Layer {
   void onTouchEnded(const Touch& touch) override;
 
   void createSkillImg();
+  void init_All();
   void Ani_draw_List();
   void Ani_hide_List(int marble);
   void _checkSkillGame(int marble);

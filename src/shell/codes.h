@@ -9,7 +9,9 @@ using namespace engine;
 inline constexpr int firstStage = 1;
 inline constexpr int lastStage = 7;
 
-// The stage that is played in three steps.
+// The stages in which a colour is won. The shaft is played in three steps.
+inline constexpr int caveStage = 4;
+inline constexpr int towerStage = 5;
 inline constexpr int shaftStage = 6;
 enum class ShaftStep { Digging = 0, MemoryGame = 1, Plants = 2 };
 

@@ -218,7 +218,7 @@ void VinGameLayer::init_Game() {
   imageDictionary.removeSprite(HelpPicture);
   imageDictionary.removeSprite(HelpBubble);
   _createGameFlowers();
-  after(1, then(&VinGameLayer::_startVinGame));
+  _startVinGame();
 }
 
 void VinGameLayer::_createGameFlowers() {
@@ -243,7 +243,10 @@ void VinGameLayer::_createFlowers(int flower) {
 
 // Asking
 
-void VinGameLayer::_startVinGame() {
+// The first turn waits a second longer than the others, for the flowers to grow.
+void VinGameLayer::_startVinGame() { after(1, then(&VinGameLayer::_readyVinGame)); }
+
+void VinGameLayer::_readyVinGame() {
   _setQuestList();
   showInterval = speedOf(gameLevel);
   _showVinGameQuestList();
@@ -380,7 +383,7 @@ void VinGameLayer::_shakeBg(double distance) {
 void VinGameLayer::_playCompleteNowQuest() {
   if (++gameLevel < winningLevel) {
     play_EffectSnd(Sound::Increase);
-    _startVinGame();
+    _readyVinGame();
     return;
   }
   play_EffectSnd(Sound::Solve);
@@ -434,7 +437,7 @@ void VinGameLayer::_playFailedAnimation() {
 
 void VinGameLayer::_playFailedAnimation1() {
   gameLevel = std::max(gameLevel - 1, 0);
-  _startVinGame();
+  _readyVinGame();
 }
 
 // The end

@@ -38,6 +38,7 @@ class VinGameLayer : public Layer {
 
   // Asking
   void _startVinGame();
+  void _readyVinGame();
   void _setQuestList();
   void _showVinGameQuestList();
   void _showVinGameQuest();

@@ -246,13 +246,8 @@ void MainMenuLayer::showCredits() {
 }
 
 void MainMenuLayer::toggleSound() {
-  gl_isSoundOff = !gl_isSoundOff;
+  flipSoundSwitch();
   subMenuItems.muted->setVisible(!gl_isSoundOff);
-  if (gl_isSoundOff) {
-    audio().resumeMusic();
-  } else {
-    audio().pauseMusic();
-  }
   applyEffectsVolume();
   DataControl::shared()._saveSceneData();  // if it fails, the switch still holds for this run
 }

@@ -117,13 +117,8 @@ void SubMenuLayer::cancelPause() {
 // The effects stay silent until the menu closes.
 void SubMenuLayer::setSoundCallback() {
   if (!std::exchange(buttonsReady, false)) return;
-  gl_isSoundOff = !gl_isSoundOff;
+  flipSoundSwitch();
   soundOffSprite->setVisible(!gl_isSoundOff);
-  if (gl_isSoundOff) {
-    audio().resumeMusic();
-  } else {
-    audio().pauseMusic();
-  }
   director().notifications().post(pressHandled);
 }
 

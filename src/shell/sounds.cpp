@@ -69,6 +69,15 @@ Action sound(Sound effect) {
   return call([effect] { play_EffectSnd(effect); });
 }
 
+void flipSoundSwitch() {
+  gl_isSoundOff = !gl_isSoundOff;
+  if (gl_isSoundOff) {
+    audio().resumeMusic();
+  } else {
+    audio().pauseMusic();
+  }
+}
+
 void applyEffectsVolume() { audio().setEffectsVolume(gl_isSoundOff ? 1.0 : 0.0); }
 
 void startMusic(const std::string& path) {

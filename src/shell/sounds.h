@@ -61,6 +61,8 @@ std::string pathOf(Sound effect);
 SoundId play_EffectSnd(Sound effect);
 Action sound(Sound effect);
 
+// Switches the sound on or off. The music follows at once; the effects are left to the caller.
+void flipSoundSwitch();
 // Effects are at full volume while the sound is on, and silent while it is off.
 void applyEffectsVolume();
 // Starts a looping track and applies the sound switch. With the sound off the track waits, paused,

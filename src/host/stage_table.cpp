@@ -4,6 +4,8 @@
 #include "stages/stage2_layer.h"
 #include "stages/stage4_layer.h"
 #include "stages/stage5_layer.h"
+#include "stages/stage6_1_layer.h"
+#include "stages/stage6_layer.h"
 #include "stages/stage7_layer.h"
 #include "stages/vin_game_layer.h"
 
@@ -58,7 +60,7 @@ const StageRow& currentStage() {
       {
           .stage = shaftStage,
           .step = ShaftStep::Digging,
-          .create = nullptr,
+          .create = Stage6Layer::create,
           .room = {1024, 1536},
           .music = shaftMusic,
           .colours = 3,
@@ -76,7 +78,7 @@ const StageRow& currentStage() {
       {
           .stage = shaftStage,
           .step = ShaftStep::Plants,
-          .create = nullptr,
+          .create = Stage6_1Layer::create,
           .room = {1024, 1536},
           .music = fieldMusic,
           .colours = 3,

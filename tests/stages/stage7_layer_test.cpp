@@ -50,9 +50,11 @@ TEST_F(Stage7, TheBridgeMayComeLastAndTheStaffRollStartsOnce) {
   player().wait(1.1);
   EXPECT_EQ(gl_iMission, Leaving);
 
-  // The stage goes on asking while it fades; another start would prolong the fade.
+  // The stage goes on asking for it during the cross-fade.
   ASSERT_TRUE(player().waitUntil([] { return director().isCrossFading(); }));
-  ASSERT_TRUE(player().waitUntil([] { return !director().isCrossFading(); }, 0.55));
+  const auto staffRoll = director().runningScene()->shared_from_this();
+  player().wait(1);
+  EXPECT_EQ(director().runningScene(), staffRoll.get());
   EXPECT_EQ(screenShowing(), Screen::Ending);
   ASSERT_TRUE(player().waitUntil([] { return director().isCrossFading(); }, 300));
   player().wait(2);

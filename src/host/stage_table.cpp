@@ -2,6 +2,7 @@
 
 #include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
+#include "stages/stage3_layer.h"
 #include "stages/stage4_layer.h"
 #include "stages/stage5_layer.h"
 #include "stages/stage6_1_layer.h"
@@ -37,7 +38,7 @@ const StageRow& currentStage() {
       },
       {
           .stage = 3,
-          .create = nullptr,
+          .create = Stage3Layer::create,
           .room = {1496, 864},
           .music = fieldMusic,
           .quakeMissions = {1},

@@ -148,13 +148,14 @@ void Scenery::cancelPop() {
   poppedObject_ = noObject;
 }
 
-void Scenery::shakeRoom(Shake direction, double step, double rebound) const {
+void Scenery::shakeRoom(Shake direction, double step, double rebound, int rounds) const {
   const Vec2 jolt = direction == Shake::Vertical ? Vec2{0, step} : Vec2{step, 0};
   const Vec2 home = cornerOf(roomKey);
   room().stopAllActions();
   room().setPosition(home);
-  room().run(sequence(thereAndBack(moveBy(0.05, jolt)),
-                      thereAndBack(moveBy(0.05, {-jolt.x, -rebound * jolt.y})), place(home)));
+  const Action round = sequence(thereAndBack(moveBy(0.05, jolt)),
+                                thereAndBack(moveBy(0.05, {-jolt.x, -rebound * jolt.y})));
+  room().run(sequence(repeat(rounds, round), place(home)));
 }
 
 }  // namespace zibble

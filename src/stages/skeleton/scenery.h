@@ -42,7 +42,7 @@ class Scenery {
 
   // Jolts the room by `step`, then the other way; a vertical jolt comes back `rebound` times as
   // far.
-  void shakeRoom(Shake direction, double step, double rebound) const;
+  void shakeRoom(Shake direction, double step, double rebound, int rounds = 1) const;
 
  private:
   void createPieces(const std::vector<Piece>& pieces) const;

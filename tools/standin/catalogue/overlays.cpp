@@ -23,10 +23,11 @@ void addButtons(Catalogue& add) {
   });
 
   add.picture("ui/ui_cmd1.png", {100, 120}, [](Canvas c) { arrow(c.centre(1.2, 180)); });
-  add.picture("ui/ui_cmd2.png", {200, 84}, [](Canvas c) {
-    c.centre()
-        .path("M-95 0 L-54 -36 L-54 -14 L54 -14 L54 -36 L95 0 L54 36 L54 14 L-54 14 L-54 36 Z")
-        .solid(gold, 4.5);
+  // The object shows between its two heads. Stage 2's first rope is only 50 from the window's edge.
+  add.picture("ui/ui_cmd2.png", {100, 68}, [](Canvas c) {
+    for (const Canvas& side : {c.centre(), c.centre().mirrored()}) {
+      side.path("M46 0 L24 -28 L24 -11 L14 -11 L14 11 L24 11 L24 28 Z").solid(gold, 3.5);
+    }
   });
 }
 

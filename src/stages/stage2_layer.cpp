@@ -37,11 +37,13 @@ enum Key {
 constexpr int intactPieces = 3;
 constexpr int ruinedPieces = 4;
 constexpr int giantSegments = 3;
+constexpr int twinkles = 4;
 constexpr int farDebrisTag = 4;
 constexpr int giantTag = 5;
 constexpr int nearDebrisTag = 6;
 constexpr int cloudBaseTag = 7;
 constexpr int cloudTag = 18;
+constexpr double cloudInSight = -160;  // the scroll offset from which the view goes on by itself
 constexpr Vec2 viewOfCloud{-40, -40};
 
 struct Tether {
@@ -202,7 +204,7 @@ void Stage2Layer::createBgItemAction() {
   sprite(NearDebris).setPosition(design(1300, 56));
   if (isTablet()) sprite(Giant).setScale(1.25);
 
-  for (int i = 0; i < 4; ++i) sprite(FirstTwinkle + i).run(twinkle(i));
+  for (int i = 0; i < twinkles; ++i) sprite(FirstTwinkle + i).run(twinkle(i));
   const auto plume = [this](int key, const char* start, const char* rest, int width, int height) {
     return forever(
         sequence(imageDictionary.createAnimation_WQ(key, {start, width, height, 3, 3, 0.3}),
@@ -233,7 +235,7 @@ void Stage2Layer::vMainProc() {
 }
 
 void Stage2Layer::check_FindCloud() {
-  if (gl_pBgScroll.x < ZQConvertPoint(-160)) return;
+  if (gl_pBgScroll.x < ZQConvertPoint(cloudInSight)) return;
   enterEventMode();
   RoomScroll::scrollTo(design(viewOfCloud));
 }
@@ -255,8 +257,9 @@ void Stage2Layer::set_Mission() {
     case FindCloud: gl_iMission = WalkIn; return playWalkIn();
     case WalkIn: gl_iMission = Upheaval; return playUpheaval();
     case Upheaval:
-      resumePlay();
+      // The mission first, or the giant's missing action would keep the scroll at its hurried step.
       gl_iMission = Untie;
+      resumePlay();
       beginEarthquake();
       return moveBg_heroBy(true);
     case Untie: gl_iMission = Ride; return playRide();

@@ -94,6 +94,7 @@ TEST_F(Stage2, HurryingThroughTheOpeningLeavesNothingBehind) {
   ASSERT_TRUE(player().waitUntil([] { return gl_iBgScroll_Mode == Mode::FingerCount; }, 2));
   player().wait(0.5);
   EXPECT_EQ(middle.position() - gl_pBgScroll, besideRoom);
+  EXPECT_EQ(gl_iBgScroll_value, 4);
 
   ASSERT_TRUE(script().playUntil([] { return gl_iMission == Ride; }));
   EXPECT_FALSE(player().waitUntil([] { return gl_iMission == Finished; }, 9));

@@ -412,9 +412,9 @@ void Stage1Layer::onTap(Vec2 point) {
     playGettingUp();
     return hand.retire();
   }
-  const bool onPile = !hero.box().contains(point) && objectAt(point) == Pile;
+  const bool onPile = !hero.isTouchInside_Hero(point) && objectAt(point) == Pile;
   StageLayer::onTap(point);
-  if (onPile) effects.find(Effect::Dust)->setPosition(point + gl_pBgScroll);
+  if (onPile) effects.find(Effect::Dust)->setPosition(point);
 }
 
 void Stage1Layer::ani_MoveObj_Touch(int number) {
@@ -425,11 +425,11 @@ void Stage1Layer::ani_MoveObj_Touch(int number) {
     case Cushion:
       objPlaying[Cushion] = true;
       object(Cushion).run(sequence(imageDictionary.animation(CushionBouncing), release(Cushion)));
-      return;
+      break;
     case Exit:
       // Once everything is done an event has the hero, so a tap here always comes too early.
       gl_Hero_Action = Reaction::Miss;
-      return;
+      break;
     default: playToy(number); break;
   }
 }

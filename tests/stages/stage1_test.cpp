@@ -41,6 +41,19 @@ TEST_F(Stage1, OtherwiseThePileIsClearedAfterTheFall) {
   EXPECT_EQ(host().storage.files[saveFile], saveOf(2));
 }
 
+TEST_F(Stage1, ThePilesDustRisesUnderTheFinger) {
+  playTo(1, UpperFloor, {.device = desktop::phone});
+  ASSERT_TRUE(script().bringIntoView(Pile));
+  player().wait(2);
+  const Vec2 finger = ScriptedPlayer::pointOn(Pile).value();
+  player().tap(finger);
+
+  const Node& dust = *stage().object(Pile).parent()->children().back();
+  ASSERT_NE(dynamic_cast<const ParticleSystem*>(&dust), nullptr);
+  EXPECT_NEAR(dust.position().x + gl_pBgScroll.x, finger.x, 1);
+  EXPECT_NEAR(dust.position().y + gl_pBgScroll.y, finger.y, 1);
+}
+
 TEST_F(Stage1, TheHandLeadsThroughTheFirstItem) {
   playTo(1, UpperFloor);
   EXPECT_EQ(hand().position(), stage().object(Lid).position());

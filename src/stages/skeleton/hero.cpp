@@ -179,7 +179,7 @@ Action Hero::randomAnswer() {
 
 bool Hero::pokeWhileDown(Vec2 pointInRoom) {
   if (isHeroAc_ing) return false;
-  if (!box().contains(pointInRoom)) {
+  if (!isTouchInside_Hero(pointInRoom)) {
     touch_heroAc(1);
     return false;
   }

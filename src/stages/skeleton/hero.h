@@ -22,6 +22,7 @@ class Hero {
   Sprite& sprite() const { return images_.sprite(plan_.heroKey); }
   // Where he can be tapped, in the room.
   Rect box() const;
+  bool isTouchInside_Hero(Vec2 pointInRoom) const { return box().contains(pointInRoom); }
 
   // His animations, as steps for a sequence.
   Action clip(Clip which);

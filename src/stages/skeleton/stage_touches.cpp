@@ -63,7 +63,7 @@ void StageLayer::onTouchesEnded(TouchSet touches) {
 }
 
 void StageLayer::onTap(Vec2 point) {
-  if (hero.box().contains(point)) {
+  if (hero.isTouchInside_Hero(point)) {
     hero.heroTouchRandomAc();
   } else {
     tapObjectAt(point);

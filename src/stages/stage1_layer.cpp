@@ -53,14 +53,14 @@ constexpr double secondsBetweenPassersBy = 25;
 // The circles that pulse over what is left to do once the first item has been used.
 struct Circle {
   int object;
-  double scale;
   ObjState dealtWith;
+  double scale;
 };
 constexpr Circle circles[] = {
-    {LoosePart, 0.7, ObjState::Taken},
-    {LowerSocket, 0.7, ObjState::Done},
-    {Cushion, 1, ObjState::Tappable},
-    {Pile, 1, ObjState::Done},
+    {LoosePart, ObjState::Taken, 0.7},
+    {LowerSocket, ObjState::Done, 0.7},
+    {Cushion, ObjState::Tappable, 1},
+    {Pile, ObjState::Done, 1},
 };
 
 std::string itemPicture(int number) {

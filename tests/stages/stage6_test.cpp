@@ -1,0 +1,68 @@
+#include "stages/stage6_layer.h"
+#include "stages/stage_test.h"
+
+namespace zibble {
+namespace {
+
+using namespace support;
+using enum Stage6Layer::Object;
+using enum Stage6Layer::Mission;
+
+class Stage6 : public StageTest {
+ protected:
+  void playUntilDiggerIsHeld() {
+    playTo(shaftStage, OnTop);
+    ASSERT_TRUE(script().playUntil([] { return holdsItem(Digger); }));
+  }
+};
+
+TEST_F(Stage6, NothingButTheRightItemInTheRightPlaceGetsHimDown) {
+  playTo(shaftStage, OnTop);
+  ASSERT_TRUE(script().tap(GreenGiver));
+  ASSERT_TRUE(script().useSkill(Digger, Skill::Red));
+  ASSERT_TRUE(script().tap(Crawler));
+  EXPECT_EQ(timesPlayed(Sound::Miss), 0);
+  player().wait(0.5);
+  ASSERT_TRUE(script().useItem(DigSpot, Crawler));
+  EXPECT_EQ(timesPlayed(Sound::Miss), 1);
+  EXPECT_THAT(itemsHeld(), testing::ElementsAre(Crawler));
+  EXPECT_EQ(gl_iMission, OnTop);
+
+  ASSERT_TRUE(script().finishStep());
+  EXPECT_EQ(gl_iGame_Stage, shaftStage);
+  EXPECT_EQ(gl_iScene_Step, ShaftStep::MemoryGame);
+}
+
+TEST_F(Stage6, TheCrawlerComesRoundAgain) {
+  playTo(shaftStage, OnTop);
+  const auto x = [] { return stage().object(Crawler).position().x; };
+  ASSERT_TRUE(player().waitUntil([&] { return x() < 0; }, 21));
+  EXPECT_TRUE(player().waitUntil([&] { return x() > bgSize.width; }, 1.1));
+}
+
+TEST_F(Stage6, TheSecondSandBurstIsAtTheTunnelWhateverIsTappedMeanwhile) {
+  playUntilDiggerIsHeld();
+  ASSERT_TRUE(script().useItem(DigSpot, Digger));
+  ASSERT_TRUE(script().tap(GreenGiver));
+  const Sprite& mouth = *spriteShowing("bg/s6/s6_bg_item_11.png");
+  EXPECT_EQ(mouth.opacity(), 0);
+
+  ASSERT_TRUE(player().waitUntil([&] { return mouth.opacity() == opaque; }, 4.1));
+  EXPECT_EQ(gl_pParticle_Pos, mouth.position());
+  EXPECT_TRUE(isTouchable(centreOnScreen(mouth)));
+}
+
+TEST_F(Stage6, AQuakeThatComesAsTheDiggingBeginsIsDropped) {
+  playUntilDiggerIsHeld();
+  ASSERT_TRUE(script().useItem(DigSpot, Digger));
+  // As the host starts one.
+  beginEarthquake();
+  gl_isBgMove = true;
+
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == AtTheBottom; }, 15));
+  EXPECT_TRUE(isFreePlay());
+  EXPECT_EQ(timesPlayed(Sound::Trip), 0);
+}
+
+}  // namespace
+}  // namespace zibble

@@ -105,7 +105,7 @@ void GameScene::loadStage() {
   const StageRow& stage = currentStage();
   bgImgSize = stage.room;
   const int z = stage.stage + 1;
-  stageLayer = &addChild(stage.create ? stage.create() : std::make_shared<Layer>(), z, z);
+  stageLayer = &addChild(stage.create(), z, z);
   startMusic(stage.music);
 }
 

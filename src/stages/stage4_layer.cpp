@@ -32,6 +32,8 @@ enum Key {
 };
 
 constexpr int shardPictures = 3;
+constexpr Size dripCell{88, 102};
+constexpr double smallDripScale = 0.5;
 constexpr int wallZ = 4;
 constexpr int frontZ = 16;
 constexpr int inFrontOfHeroZ = 20;
@@ -81,7 +83,8 @@ std::vector<Piece> roomPieces() {
        item(HighCrystal, {1004, 498}, wallZ, firstCell(156, 186)),
        item(LowCrystal, {130, 416}, wallZ, firstCell(130, 160)),
        item(Mushroom, {1202, 338}, wallZ, firstCell(86, 116)), item(Pebbles, {266, 214}, 9),
-       item(Drip, {1170, 474}, 18, firstCell(88, 102)), unseen, item(PondIce, {254, 224}, 9)});
+       item(Drip, {1170, 474}, 18, firstCell(dripCell.width, dripCell.height)), unseen,
+       item(PondIce, {254, 224}, 9)});
   return pieces;
 }
 
@@ -211,8 +214,8 @@ Help timingHelp() {
           .z = aboveVeilZ};
 }
 
-// The middle of the small drip, which is half the size of the big one.
-Vec2 tipOfIcicle() { return Scenery::cornerOf(Drip) + design(Size{88, 102}).centre() / 2; }
+// The middle of the small drip.
+Vec2 tipOfIcicle() { return Scenery::cornerOf(Drip) + design(dripCell).centre() * smallDripScale; }
 
 }  // namespace
 
@@ -242,7 +245,7 @@ void Stage4Layer::createBgItemAction() {
 
   const Action dripping = imageDictionary.createAnimation_WQ(
       Dripping, {"bg/s4/s4_bg_item_10.png", 88, 142, 3, 3, 0.16});
-  sprite(Drip).setScale(0.5);
+  sprite(Drip).setScale(smallDripScale);
   sprite(Drip).setPosition(tipOfIcicle());
   sprite(Drip).run(forever(sequence(appear(), dripping, moveBy(0.3, {0, -85}), disappear(),
                                     place(tipOfIcicle()), delay(2.5))));

@@ -34,7 +34,7 @@ constexpr TowerLayout layout{
     .firstToy = Owl,
     .frontGrassX = 934,
     .strayFireflyX = 406,
-    .grassZ = 4,
+    .grassZ = towerWallZ,
     .lowFernsZ = objectZ,
     .frogLeap = 164,
 };
@@ -75,7 +75,7 @@ std::vector<ObjectRow> objects() {
        .corner = {418, 422},
        .state = WantsItem,
        .shake = Shake::Sideways,
-       .cut = Rect{0, 0, 202, 384}},
+       .cut = firstCell(202, 384)},
       block("bg/s7/s7_obj_4.png", {70, 900}, Command::Right, objectZ),
       block("bg/s7/s7_obj_5.png", {226, 736}, Command::Up, underTheDecksZ),
       block("bg/s7/s7_obj_6.png", {568, 900}, Command::Right, underTheDecksZ),

@@ -13,7 +13,6 @@ enum WallPlant { Bush, Frog, Drip, FirstFern };
 enum Loop { Trickling, Dripping, FirstFernSwaying, Glittering = 7, OwlPeeping, FrogLeaping };
 enum Toy { Owl, Pond, Can };
 
-constexpr int backZ = 4;
 constexpr int frontLayerZ = 16;
 constexpr int fireflyZ = 20;
 
@@ -58,23 +57,23 @@ Rect cellOf(const Sheet& sheet, int column = 0) {
   return {column * width, 0, width, static_cast<double>(sheet.frameHeight)};
 }
 
-Piece still(int key, int picture, Vec2 corner, int z = backZ) {
+Piece still(int key, int picture, Vec2 corner, int z = towerWallZ) {
   return {key, "bg/s5/s5_bg_item_" + std::to_string(picture) + ".png", corner, z, roomKey, centred};
 }
 
-Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = backZ, int column = 0) {
+Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = towerWallZ, int column = 0) {
   return {key, sheet.path, corner, z, roomKey, centred, cellOf(sheet, column)};
 }
 
 std::vector<Piece> roomPieces(const TowerLayout& layout) {
   const int plants = layout.firstWallPlantKey;
   std::vector<Piece> pieces = {
-      {roomKey, "bg/s5/s5_bg_1.png", {0, 0}, backZ, onScrollNode},
+      {roomKey, "bg/s5/s5_bg_1.png", {0, 0}, towerWallZ, onScrollNode},
       moving(Trickle, trickling, {10, 248}),
       moving(Glitter, glittering, {642, 188}),
       still(towerGrassKey, 12, {720, 72}, layout.grassZ),
       still(plants + Bush, 15, {66, 340}),
-      moving(plants + Frog, frogLeaping, {4, 192}, backZ, emptyColumn),
+      moving(plants + Frog, frogLeaping, {4, 192}, towerWallZ, emptyColumn),
       moving(plants + Drip, dripping, {50, 122}),
   };
   for (int key = FirstFirefly; const Firefly& fly : fireflies) {
@@ -82,7 +81,8 @@ std::vector<Piece> roomPieces(const TowerLayout& layout) {
     pieces.push_back(still(key++, fly.picture, corner, fireflyZ));
   }
   for (int key = plants + FirstFern; const Fern& fern : ferns) {
-    pieces.push_back(moving(key++, fern.swaying, fern.corner, fern.low ? layout.lowFernsZ : backZ));
+    pieces.push_back(
+        moving(key++, fern.swaying, fern.corner, fern.low ? layout.lowFernsZ : towerWallZ));
   }
   return pieces;
 }
@@ -118,7 +118,7 @@ StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
   std::ranges::sort(plan.mainBg, {}, &Piece::key);
 
   std::ranges::copy(toys(), std::back_inserter(plan.objects));
-  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, backZ, emptyColumn);
+  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, towerWallZ, emptyColumn);
   drops.parent = plan.objKeyBase + layout.firstToy + Can;
   plan.afterObjects.push_back(drops);
   return plan;

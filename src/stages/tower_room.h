@@ -9,6 +9,8 @@ namespace zibble {
 
 // The tufts on the floor, which have this key in both stages.
 inline constexpr int towerGrassKey = 16;
+// The z of the room's picture and of what grows or hangs on it.
+inline constexpr int towerWallZ = 4;
 
 struct TowerLayout {
   int firstWallPlantKey;  // eight keys: the bush, the frog, the drip and five ferns

@@ -30,10 +30,14 @@ enum Key {
 
 constexpr int inFrontOfHeroZ = 20;
 constexpr int behindObjectsZ = 7;
+constexpr int aboveEffectsZ = 28;
 constexpr int greenGiverTag = 6;
 constexpr int doorwayTag = 7;
 constexpr int boulderTag = 8;
 constexpr int flowerTag = 20;
+// The angles at which things stand.
+constexpr double onRightWall = -90;
+constexpr double onFloor = 0;
 
 // Scroll offsets, in design units, that show the floor.
 constexpr Vec2 viewOfFlower{-40, -40};
@@ -48,7 +52,7 @@ constexpr TowerLayout layout{
     .frontGrassX = 954,
     .strayFireflyX = -164,
     .grassZ = inFrontOfHeroZ,
-    .lowFernsZ = 4,
+    .lowFernsZ = towerWallZ,
     .frogLeap = 184,
 };
 
@@ -63,7 +67,7 @@ std::vector<ObjectRow> objects() {
       {.picture = "npc/s5_char_o_4.png",
        .corner = {852, 700},
        .state = Inactive,
-       .cut = Rect{0, 0, 108, 228},
+       .cut = firstCell(108, 228),
        .look = Look::Transparent},
       {.picture = "bg/s5/s5_obj_4.png",
        .corner = {318, 84},
@@ -116,7 +120,7 @@ HeroPlan heroPlan() {
                 {85, Clip::Crouch}},
       .start = design(920, 510),
       .scale = 0.6,
-      .rotation = -90,
+      .rotation = onRightWall,
       .opacity = 100,
       .stance = Stance::RightWall,
       .waitsIn = {Arrived},
@@ -146,7 +150,7 @@ std::vector<EffectRow> effectRows() {
       {.id = Effect::Fire,
        .description = "effect/effect_fire.plist",
        .places = [](const Scenery& room) { return Places{room.object(Ice).position()}; },
-       .rotation = -90},
+       .rotation = onRightWall},
   };
 }
 
@@ -158,7 +162,7 @@ StagePlan plan() {
            {.key = LockedDoor,
             .picture = "bg/s5/s5_bg_item_14.png",
             .corner = {318, 78},
-            .z = 4,
+            .z = towerWallZ,
             .anchor = centred,
             .look = Look::Transparent}},
       .portal = Portal{design(510, 122)},
@@ -170,13 +174,13 @@ StagePlan plan() {
                         .z = objectZ,
                         .parent = FirstObject + static_cast<int>(Ice),
                         .anchor = centred,
-                        .cut = Rect{0, 0, 46, 46},
+                        .cut = firstCell(46, 46),
                         .crisp = true},
                        {.key = Flower,
                         .picture = "npc/s5_char_flo.png",
                         .corner = {652, 70},
                         .z = inFrontOfHeroZ,
-                        .cut = Rect{0, 0, 312, 236}}},
+                        .cut = firstCell(312, 236)}},
       .hero = heroPlan(),
       .scroll = {.start = {isTablet() ? 0.0 : -20.0, farthestScroll().y / 2}},
       .arrow = {.cmdArrowKey = 94},
@@ -203,7 +207,7 @@ Help help() {
           .rounds = 2,
           .secondsAfterRound = 1.0,
           .inset = {19, 43},
-          .z = 28};
+          .z = aboveEffectsZ};
 }
 
 }  // namespace
@@ -293,7 +297,8 @@ void Stage5Layer::playExit() {
   play_EffectSnd(Sound::Solve);
   playEvent(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
                      together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
-                     leapTo(gl_pParticle_Pos, 0), leaveBy(design(530, 70), design(530, 120))));
+                     leapTo(gl_pParticle_Pos, onFloor),
+                     leaveBy(design(530, 70), design(530, 120))));
 }
 
 // --- The puzzle ---
@@ -417,8 +422,10 @@ void Stage5Layer::onSkillWon() {
   if (isDone(GreenGiver)) hand.set_Tutorial(Tutorial::Start);
 }
 
+// The room must not slide away under an arrow or a ring that a quick player has opened meanwhile.
 void Stage5Layer::onGiverGone() {
-  if (isDone(GreenGiver)) RoomScroll::scrollTo(viewOfLantern);
+  const bool choosing = gl_iBgScroll_Mode == Mode::Command || gl_iBgScroll_Mode == Mode::Inventory;
+  if (isDone(GreenGiver) && !choosing) RoomScroll::scrollTo(viewOfLantern);
 }
 
 }  // namespace zibble

@@ -74,6 +74,17 @@ TEST_F(Stage5, OrangeWonAfterTheKidnapIsTaughtUntilTheLanternIsLit) {
   EXPECT_TRUE(scripted().finishStage());
 }
 
+TEST_F(Stage5, TheGiverLeavesTheRoomAloneWhileARingIsOpenElsewhere) {
+  watchKidnap();
+  winOrange();
+  ASSERT_TRUE(scripted().tap(Keyhole));
+  ASSERT_TRUE(player().waitUntil([] { return gl_isInvenOpen; }));
+  ASSERT_GT(stageShowing()->object(OrangeGiver).opacity(), 0);
+  const Vec2 scroll = gl_pBgScroll;
+  player().wait(4);
+  EXPECT_EQ(gl_pBgScroll, scroll);
+}
+
 TEST_F(Stage5, ALostTimingGameCanBeTriedAgain) {
   offerOwnColour();
   ASSERT_TRUE(scripted().loseTimingGame());

@@ -177,7 +177,8 @@ void village(Canvas c) {
 }
 
 void addDistance(Catalogue& add) {
-  add.picture(file("bg_back_1"), {514, 446},
+  // Taller than the room, because the view of a watering looks a little past its top.
+  add.picture(file("bg_back_1"), {514, 466},
               [](Canvas c) { c.all().gradient(garden.sky, garden.horizon); });
   add.picture(file("bg_back_2"), {1026, 250}, partOf(village, {0, 0}));
   add.picture(file("bg_back_2_1"), {492, 250}, partOf(village, {1024, 0}));

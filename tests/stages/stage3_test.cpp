@@ -1,0 +1,160 @@
+#include "stages/stage3_layer.h"
+#include "stages/stage_test.h"
+
+namespace zibble {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum Stage3Layer::Object;
+using enum Stage3Layer::Mission;
+
+class Stage3 : public StageTest {
+ protected:
+  void SetUp() override { playTo(3, Water); }
+
+  void fetch(int water) {
+    if (water == Drop) {
+      if (!isDone(Bung)) script().swipe(Bung);
+      player().wait(1);
+      script().tap(Drop);  // it falls
+    } else if (water == Mixture) {
+      mix(CloudB, CloudA);
+      player().wait(1);
+    }
+    script().tap(water == Mixture ? Basin : water);
+    ASSERT_TRUE(player().waitUntil([=] { return holdsItem(water); }, 1));
+  }
+
+  void bring(int water, int to) {
+    if (!holdsItem(water)) fetch(water);
+    ASSERT_TRUE(script().useItem(to, water));
+  }
+
+  void mix(int first, int second) {
+    bring(first, Bucket1);
+    bring(second, Bucket2);
+  }
+
+  void expectDrains(const char* mixture) {
+    EXPECT_TRUE(player().waitUntil([=] { return isSeen(Basin, mixture); }, 1));
+    player().wait(2);
+    for (const int vessel : {Basin, Bucket1, Bucket2}) {
+      EXPECT_EQ(stage().object(vessel).opacity(), 0);
+      EXPECT_EQ(stateOf(vessel), vessel == Basin ? ObjState::Inactive : ObjState::WantsItem);
+    }
+  }
+
+  // Leaves the first bed dry.
+  void waterThreeBeds() {
+    bring(Mixture, Bed4);
+    bring(Drop, Bed3);
+    bring(CloudB, Bed2);
+  }
+
+  static bool isSeen(int object, const char* picture) {
+    const Sprite& sprite = stage().object(object);
+    return sprite.texture().path() == picture && sprite.opacity() == opaque && hasPlayed(sprite);
+  }
+  static bool hasPlayed(const Sprite& sprite) {
+    return sprite.frame().cut.x > 0 || sprite.frame().cut.y > 0;
+  }
+  static const Sprite& crossingCloud() {
+    return stage().object(stage().object(CloudA).hasActions() ? CloudA : CloudB);
+  }
+  static std::vector<int> held() { return {itemsHeld().begin(), itemsHeld().end()}; }
+};
+
+TEST_F(Stage3, TheFlowersGrowInTheirOwnOrderWhicheverBedIsWatered) {
+  constexpr struct {
+    int water, bed;
+    const char* flower;
+  } steps[] = {{Mixture, Bed4, "bg/s3/s3_bg_item_5.png"},
+               {Drop, Bed3, "bg/s3/s3_bg_item_3.png"},
+               {CloudA, Bed1, "bg/s3/s3_bg_item_2.png"},
+               {CloudB, Bed2, "bg/s3/s3_bg_item_1.png"}};
+  for (const auto& [water, bed, flower] : steps) {
+    bring(water, bed);
+    EXPECT_FALSE(hasPlayed(stage().object(bed)));
+    EXPECT_FALSE(hasPlayed(*spriteShowing(flower)));
+    EXPECT_EQ(isFreePlay(), bed == Bed2);
+    player().wait(2);
+    EXPECT_TRUE(hasPlayed(stage().object(bed)));
+    EXPECT_TRUE(hasPlayed(*spriteShowing(flower)));
+  }
+  EXPECT_TRUE(script().finishStage());
+}
+
+TEST_F(Stage3, WaterInTheWrongPlaceIsKept) {
+  bring(CloudA, Bucket2);
+  bring(CloudA, Bucket1);
+  bring(CloudA, Bed2);
+  EXPECT_EQ(timesPlayed(Sound::Miss), 2);
+  EXPECT_THAT(held(), ElementsAre(CloudA));
+  EXPECT_EQ(stateOf(Bucket1), ObjState::WantsItem);
+  EXPECT_TRUE(script().finishStage());
+}
+
+TEST_F(Stage3, AUselessMixtureDrainsAndItsSourcesGiveAgain) {
+  mix(Drop, CloudA);
+  expectDrains("bg/s3/s3_obj_9_1.png");
+  mix(CloudB, Drop);
+  expectDrains("bg/s3/s3_obj_9_2.png");
+  EXPECT_THAT(held(), IsEmpty());
+  EXPECT_TRUE(script().finishStage());
+}
+
+TEST_F(Stage3, NoWaterIsGivenTwice) {
+  for (const int water : {Mixture, CloudA, CloudB, Drop}) fetch(water);
+  ASSERT_TRUE(script().tap(CloudA));
+  bring(Mixture, Bucket1);
+  EXPECT_THAT(held(), ElementsAre(Mixture, CloudA, CloudB, Drop));
+
+  mix(CloudA, CloudB);
+  expectDrains("bg/s3/s3_obj_9.png");
+  bring(Mixture, Bed4);
+  mix(CloudA, CloudB);
+  expectDrains("bg/s3/s3_obj_9.png");
+  EXPECT_THAT(held(), ElementsAre(Drop));
+}
+
+TEST_F(Stage3, TheSpeedButtonHurriesAWatering) {
+  bring(CloudA, Bed1);
+  const int step = gl_iBgScroll_value;
+  player().press(centreOnScreen(*spriteShowing(button::speed)));
+  EXPECT_TRUE(player().waitUntil(isFreePlay, 1));
+  EXPECT_EQ(gl_iBgScroll_value, step);
+}
+
+TEST_F(Stage3, AnItemUsedWhileTheLastFlowerGrowsSkipsNothing) {
+  waterThreeBeds();
+  fetch(CloudA);
+  fetch(CloudB);
+  ASSERT_TRUE(script().dragTo({-320, 0}));  // both the bed and a bucket are in view
+  bring(CloudA, Bed1);
+  player().tap(onScreen(Bucket1));
+  ASSERT_TRUE(script().chooseItem(CloudB));
+  ASSERT_TRUE(player().waitUntil([] { return !holdsItem(CloudB); }, 1));
+  EXPECT_EQ(gl_iMission, Water);
+
+  EXPECT_TRUE(script().finishStage());
+  EXPECT_EQ(timesPlayed(Sound::Solve), 1);
+}
+
+TEST_F(Stage3, ACloudTappedJustBeforeTheFinaleDoesNotCancelIt) {
+  waterThreeBeds();
+  fetch(CloudA);
+  ASSERT_TRUE(script().tap(Bed1));
+  // Chosen at this point of a crossing, the next cloud is in view when the flower has grown.
+  ASSERT_TRUE(player().waitUntil([] { return std::abs(crossingCloud().position().x - 200) < 20; }));
+  ASSERT_TRUE(script().chooseItem(CloudA));
+  player().wait(2.8);
+  player().tap(crossingCloud());
+  ASSERT_TRUE(player().waitUntil([] { return gl_iInvenItem_Cnt == 1; }, 1));
+  ASSERT_TRUE(spriteShowing("bg/s3/s3_obj_12_1.png"));
+  EXPECT_TRUE(player().waitUntil([] { return gl_iMission == Leave; }, 2.3));
+}
+
+}  // namespace
+}  // namespace zibble

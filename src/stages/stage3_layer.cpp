@@ -77,18 +77,18 @@ constexpr Bed beds[] = {
 // In the order in which they grow, whichever beds are watered.
 struct Flower {
   int key;
-  Vec2 corner;
   int openingKey;
+  Vec2 corner;
   Sheet opening;
 };
 constexpr Flower flowers[] = {
-    {Flower1, {0, 570}, Flower1Opening, {"bg/s3/s3_bg_item_5.png", 236, 186, 5, 4, 0.15}},
-    {Flower2, {0, 678}, Flower2Opening, {"bg/s3/s3_bg_item_3.png", 232, 146, 6, 4, 0.15}},
+    {Flower1, Flower1Opening, {0, 570}, {"bg/s3/s3_bg_item_5.png", 236, 186, 5, 4, 0.15}},
+    {Flower2, Flower2Opening, {0, 678}, {"bg/s3/s3_bg_item_3.png", 232, 146, 6, 4, 0.15}},
     {Flower3,
-     {76, 558},
      Flower3Opening,
+     {76, 558},
      {"bg/s3/s3_bg_item_2.png", 204, 174, 6, 4, 0.15, {}, false, Cells::Design, {-3, 0}}},
-    {Flower4, {84, 636}, Flower4Opening, {"bg/s3/s3_bg_item_1.png", 158, 126, 6, 6, 0.15}},
+    {Flower4, Flower4Opening, {84, 636}, {"bg/s3/s3_bg_item_1.png", 158, 126, 6, 6, 0.15}},
 };
 
 constexpr Sheet bungFlying{"bg/s3/s3_obj_7.png", 80, 88, 6, 6, 0.1};

@@ -8,7 +8,6 @@ namespace {
 
 using enum Shaft::Key;
 
-constexpr int backZ = 4;
 constexpr int overTheDiggerZ = 10;
 constexpr int frontLayerZ = 16;
 
@@ -46,11 +45,11 @@ Piece frontPiece(int key, const char* picture, Vec2 corner) {
 
 std::vector<Piece> roomPieces(const ShaftLayout& layout) {
   std::vector<Piece> pieces = {
-      {roomKey, "bg/s6/s6_bg_1.png", {0, 0}, backZ, onScrollNode},
+      {roomKey, "bg/s6/s6_bg_1.png", {0, 0}, Shaft::backZ, onScrollNode},
       {.key = Meadow,
        .picture = "bg/s6/s6_bg_1_1.png",
        .corner = {0, 1024},
-       .z = backZ,
+       .z = Shaft::backZ,
        .crisp = true},
       {Molehill, "bg/s6/s6_bg_item_2.png", {878, 1242}, overTheDiggerZ, roomKey, centred},
       Shaft::halfSized(TunnelMouth, "bg/s6/s6_bg_item_11.png", {518, 268}, layout.tunnelMouth),

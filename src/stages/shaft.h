@@ -37,6 +37,8 @@ class Shaft : public StageLayer {
     FirstOwnKey,
   };
 
+  static constexpr int backZ = 4;
+
   // A picture at the back of the room that is stored at half size.
   static Piece halfSized(int key, std::string picture, Vec2 corner, Look look = Look::Shown);
   // Where the hero stands when he has come through the tunnel.

@@ -55,6 +55,13 @@ enum Key {
   HelpKey = 111,
 };
 
+constexpr int farZ = 0;
+constexpr int middleZ = 1;
+constexpr int sceneryZ = 4;
+constexpr int plantZ = 10;
+constexpr int frontZ = 16;
+constexpr int overTheHeroZ = 20;
+
 constexpr int flowerTag = 7;
 constexpr int bedTag = 8;
 constexpr int twinkles = 5;
@@ -111,26 +118,26 @@ std::vector<Row> crisp(std::vector<Row> rows) {
 
 std::vector<Piece> distance() {
   return {
-      {Far, "bg/s3/s3_bg_back_1.png", {-40, 418}, 0, onLayer},
-      {FirstFarCopy, "bg/s3/s3_bg_back_1.png", {512, 0}, 0, Far},
-      {FirstFarCopy + 1, "bg/s3/s3_bg_back_1.png", {1024, 0}, 0, Far},
-      {FirstFarCopy + 2, "bg/s3/s3_bg_back_1.png", {1536, 0}, 0, Far},
-      {FirstFarCloud, "bg/s3/s3_bg_item_9.png", {-202, 302}, 0, Far},
-      {FirstFarCloud + 1, "bg/s3/s3_bg_item_9.png", {-202, 272}, 0, Far},
-      {FirstFarCloud + 2, "bg/s3/s3_bg_item_9.png", {-202, 202}, 0, Far},
-      {FirstTwinkle, "bg/s3/s3_bg_item_15.png", {110, 238}, 4, Far},
-      {FirstTwinkle + 1, "bg/s3/s3_bg_item_16.png", {506, 174}, 4, Far},
-      {FirstTwinkle + 2, "bg/s3/s3_bg_item_17.png", {696, 88}, 4, Far},
-      {FirstTwinkle + 3, "bg/s3/s3_bg_item_18.png", {886, 272}, 4, Far},
-      {FirstTwinkle + 4, "bg/s3/s3_bg_item_19.png", {1316, 214}, 4, Far},
+      {Far, "bg/s3/s3_bg_back_1.png", {-40, 418}, farZ, onLayer},
+      {FirstFarCopy, "bg/s3/s3_bg_back_1.png", {512, 0}, farZ, Far},
+      {FirstFarCopy + 1, "bg/s3/s3_bg_back_1.png", {1024, 0}, farZ, Far},
+      {FirstFarCopy + 2, "bg/s3/s3_bg_back_1.png", {1536, 0}, farZ, Far},
+      {FirstFarCloud, "bg/s3/s3_bg_item_9.png", {-202, 302}, farZ, Far},
+      {FirstFarCloud + 1, "bg/s3/s3_bg_item_9.png", {-202, 272}, farZ, Far},
+      {FirstFarCloud + 2, "bg/s3/s3_bg_item_9.png", {-202, 202}, farZ, Far},
+      {FirstTwinkle, "bg/s3/s3_bg_item_15.png", {110, 238}, sceneryZ, Far},
+      {FirstTwinkle + 1, "bg/s3/s3_bg_item_16.png", {506, 174}, sceneryZ, Far},
+      {FirstTwinkle + 2, "bg/s3/s3_bg_item_17.png", {696, 88}, sceneryZ, Far},
+      {FirstTwinkle + 3, "bg/s3/s3_bg_item_18.png", {886, 272}, sceneryZ, Far},
+      {FirstTwinkle + 4, "bg/s3/s3_bg_item_19.png", {1316, 214}, sceneryZ, Far},
 
-      {Middle, "bg/s3/s3_bg_back_2.png", {-20, 410}, 1, onLayer},
-      {MiddleEnd, "bg/s3/s3_bg_back_2_1.png", {1024, 0}, 1, Middle},
-      {Smoke1, "bg/s3/s3_bg_item_10.png", {1068, 242}, 4, Middle},
-      {Smoke2, "bg/s3/s3_bg_item_11.png", {648, 160}, 4, Middle},
-      {Chimney1, "bg/s3/s3_bg_item_12.png", {1062, 242}, 4, Middle},
-      {Chimney2, "bg/s3/s3_bg_item_13.png", {646, 160}, 4, Middle},
-      {Window, "bg/s3/s3_bg_item_14.png", {1084, 88}, 4, Middle},
+      {Middle, "bg/s3/s3_bg_back_2.png", {-20, 410}, middleZ, onLayer},
+      {MiddleEnd, "bg/s3/s3_bg_back_2_1.png", {1024, 0}, middleZ, Middle},
+      {Smoke1, "bg/s3/s3_bg_item_10.png", {1068, 242}, sceneryZ, Middle},
+      {Smoke2, "bg/s3/s3_bg_item_11.png", {648, 160}, sceneryZ, Middle},
+      {Chimney1, "bg/s3/s3_bg_item_12.png", {1062, 242}, sceneryZ, Middle},
+      {Chimney2, "bg/s3/s3_bg_item_13.png", {646, 160}, sceneryZ, Middle},
+      {Window, "bg/s3/s3_bg_item_14.png", {1084, 88}, sceneryZ, Middle},
   };
 }
 
@@ -139,27 +146,27 @@ std::vector<Piece> grounds() {
     return Piece{.key = flower.key,
                  .picture = flower.opening.path,
                  .corner = flower.corner,
-                 .z = 10,
+                 .z = plantZ,
                  .cut = firstCellOf(flower.opening)};
   };
   const auto butterfly = [](int key, const char* picture, Vec2 corner, Rect cut) {
-    return Piece{.key = key, .picture = picture, .corner = corner, .z = 4, .cut = cut};
+    return Piece{.key = key, .picture = picture, .corner = corner, .z = sceneryZ, .cut = cut};
   };
   return {
-      {roomKey, "bg/s3/s3_bg_1.png", {0, 0}, 4, onScrollNode},
-      {FirstTile, "bg/s3/s3_bg_1_1.png", {0, 512}, 4},
-      {FirstTile + 1, "bg/s3/s3_bg_1_2.png", {512, 512}, 4},
-      {FirstTile + 2, "bg/s3/s3_bg_1_3.png", {1024, 512}, 4},
-      {FirstTile + 3, "bg/s3/s3_bg_1_4.png", {1024, 0}, 4},
+      {roomKey, "bg/s3/s3_bg_1.png", {0, 0}, sceneryZ, onScrollNode},
+      {FirstTile, "bg/s3/s3_bg_1_1.png", {0, 512}, sceneryZ},
+      {FirstTile + 1, "bg/s3/s3_bg_1_2.png", {512, 512}, sceneryZ},
+      {FirstTile + 2, "bg/s3/s3_bg_1_3.png", {1024, 512}, sceneryZ},
+      {FirstTile + 3, "bg/s3/s3_bg_1_4.png", {1024, 0}, sceneryZ},
       bud(flowers[3]),
       bud(flowers[2]),
       bud(flowers[1]),
-      {PlantHeart, "bg/s3/s3_bg_item_4.png", {108, 652}, 10},
+      {PlantHeart, "bg/s3/s3_bg_item_4.png", {108, 652}, plantZ},
       bud(flowers[0]),
       {.key = PortalEdge,
        .picture = "bg/s3/s3_bg_item_6.png",
        .corner = {26, 0},
-       .z = 20,
+       .z = overTheHeroZ,
        .look = Look::Hidden},
       butterfly(Butterfly1, "bg/s3/s3_bg_item_7.png", {154, 270}, firstCell(146, 130)),
       butterfly(Butterfly2, "bg/s3/s3_bg_item_8.png", {442, 338}, firstCell(118, 116)),
@@ -168,10 +175,10 @@ std::vector<Piece> grounds() {
 
 std::vector<Piece> foreground() {
   return {
-      {Front, "bg/s3/s3_bg_front_1.png", {0, 0}, 16, onLayer},
-      {FirstFrontPiece, "bg/s3/s3_bg_front_2.png", {476, 0}, 16, Front},
-      {FirstFrontPiece + 1, "bg/s3/s3_bg_front_2_1.png", {988, 0}, 16, Front},
-      {FirstFrontPiece + 2, "bg/s3/s3_bg_front_2_2.png", {1274, 0}, 16, Front},
+      {Front, "bg/s3/s3_bg_front_1.png", {0, 0}, frontZ, onLayer},
+      {FirstFrontPiece, "bg/s3/s3_bg_front_2.png", {476, 0}, frontZ, Front},
+      {FirstFrontPiece + 1, "bg/s3/s3_bg_front_2_1.png", {988, 0}, frontZ, Front},
+      {FirstFrontPiece + 2, "bg/s3/s3_bg_front_2_2.png", {1274, 0}, frontZ, Front},
   };
 }
 
@@ -181,10 +188,10 @@ std::vector<ObjectRow> objects() {
     return ObjectRow{
         .picture = sheet.path, .corner = corner, .state = state, .cut = firstCellOf(sheet)};
   };
-  // Cut from beside its sheet, it has a frame's size and shows nothing until it is filled.
+  // It shows nothing until it is filled.
   const auto dry = [&](const Sheet& sheet, Vec2 corner, ObjState state) {
     ObjectRow row = atRest(sheet, corner, state);
-    row.cut = Rect{-1.0 * sheet.frameWidth, 0, 1.0 * sheet.frameWidth, 1.0 * sheet.frameHeight};
+    row.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
     return row;
   };
   const Vec2 offstage{bgImgSize.width / -4 - 202, cloudAltitude};

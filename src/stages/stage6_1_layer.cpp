@@ -20,7 +20,6 @@ enum OwnKey {
   VinLying,
 };
 
-constexpr int backZ = 4;
 constexpr int giverZ = 9;
 constexpr int vinZ = 10;
 constexpr int overTheBuriedThingZ = 20;
@@ -49,12 +48,10 @@ constexpr Plant plants[] = {
     {HighRightSpot, Shaft::HighRightStalk, 36, smallPlant},
 };
 
-// A stalk shows the empty cell to the left of a sheet, and its plant grows about that cell's
-// centre.
+// A stalk is empty at first, and its plant grows about the centre of that empty cell.
 Piece stalk(int key, const Sheet& sheet, Vec2 corner) {
   Piece piece = Shaft::halfSized(key, sheet.path, corner);
-  piece.cut = firstCell(sheet.frameWidth, sheet.frameHeight);
-  piece.cut->x = -sheet.frameWidth;
+  piece.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
   piece.mirrored = key == Shaft::LowLeftStalk || key == Shaft::HighLeftStalk;
   return piece;
 }
@@ -72,13 +69,13 @@ std::vector<Piece> pieces() {
       stalk(Shaft::LowRightStalk, tallPlant[0], {794, 400}),
       stalk(Shaft::HighLeftStalk, smallPlant[0], {54, 836}),
       stalk(Shaft::HighRightStalk, tallPlant[0], {766, 862}),
-      ground(Shaft::Hollow, 2, backZ),
+      ground(Shaft::Hollow, 2, Shaft::backZ),
       ground(Shaft::Heap, 0, overTheBuriedThingZ),
       ground(Shaft::HalfHeap, 1, overTheBuriedThingZ, Look::Hidden),
       {DugHole,
        "bg/s6/s6_obj_4_1.png",
        {82, 1228},
-       backZ,
+       Shaft::backZ,
        roomKey,
        centred,
        Rect{672, 140, 224, 140}},

@@ -1,6 +1,9 @@
-// What all stages share, tried on the first two.
+// What all stages share.
 #include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
+#include "stages/stage4_layer.h"
+#include "stages/stage6_1_layer.h"
+#include "stages/stage7_layer.h"
 #include "stages/stage_test.h"
 
 namespace zibble {
@@ -56,7 +59,7 @@ TEST_F(Scrolling, TheRoomSpringsBackFromEitherLimit) {
 
 TEST_F(Scrolling, AFingerHeldThroughAQuakeDoesNotThrowTheRoom) {
   playTo(2, Stage2Layer::FindCloud);
-  ASSERT_TRUE(script().playUntil([] { return gl_isEarthquake; }));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_isEarthquake; }));
   player().press(sky, 0);
   player().press(sky, 1);
   ASSERT_TRUE(player().waitUntil(isFreePlay));
@@ -92,7 +95,7 @@ TEST_F(Arrow, ASwipeMustGetFarEnoughAndStayInItsLane) {
                {{0, 100}, false}};
   for (const auto& swipe : cases) {
     playTo(1, Stage1Layer::UpperFloor);
-    ASSERT_TRUE(script().tap(Stage1Layer::Lid));
+    ASSERT_TRUE(scripted().tap(Stage1Layer::Lid));
     player().wait(1);
     const Vec2 centre = onScreen(Stage1Layer::Lid);
     player().swipe(centre, centre + swipe.to, 1);
@@ -103,7 +106,7 @@ TEST_F(Arrow, ASwipeMustGetFarEnoughAndStayInItsLane) {
 
 TEST_F(Arrow, ItOutlastsAQuickSecondTapOnItsObject) {
   playTo(1, Stage1Layer::UpperFloor);
-  ASSERT_TRUE(script().tap(Stage1Layer::Lid));
+  ASSERT_TRUE(scripted().tap(Stage1Layer::Lid));
   player().tap(onScreen(Stage1Layer::Lid));
   EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
   player().wait(0.7);
@@ -112,14 +115,59 @@ TEST_F(Arrow, ItOutlastsAQuickSecondTapOnItsObject) {
 }
 
 TEST_F(Arrow, OpeningItAgainAndAgainDoesNotBlowTheObjectUp) {
-  playTo(1, Stage1Layer::UpperFloor);
-  for (int i = 0; i < 10; ++i) {
-    player().tap(onScreen(Stage1Layer::Lid));
-    player().waitFrames(2);
+  playTo(7, Stage7Layer::OnTheWall);
+  for (const int framesOpen : {20, 2, 2, 2, 2}) {
+    player().tap(onScreen(Stage7Layer::LeftRiser));
+    ASSERT_EQ(gl_iBgScroll_Mode, Mode::Command);
+    player().waitFrames(framesOpen);
     player().tap(ScriptedPlayer::emptySpot());
   }
   player().wait(1);
-  EXPECT_EQ(stage().object(Stage1Layer::Lid).scale(), 1);
+  EXPECT_EQ(stage().object(Stage7Layer::LeftRiser).scale(), 1);
+}
+
+using EventThatCutsIn = StageTest;
+
+TEST_F(EventThatCutsIn, ClosesAnOpenArrowAndForgetsItsSwipe) {
+  using enum Stage4Layer::Object;
+  playTo(4, Stage4Layer::Arrived);
+  ASSERT_TRUE(scripted().playUntil([] { return stateOf(BackStone) == ObjState::WantsSwipe; }));
+  ASSERT_TRUE(scripted().dragTo({-200, 0}));
+  ASSERT_TRUE(scripted().swipe(BackStone));
+  ASSERT_TRUE(scripted().tap(Stalactite));
+  player().press(onScreen(Stalactite));
+  player().move(onScreen(Stalactite) + Vec2{100, 0});
+  player().waitFrames(1);
+  ASSERT_TRUE(gl_isCmdSuccess);
+
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == Stage4Layer::Approaching; }, 2));
+  EXPECT_EQ(spriteShowing("ui/ui_cmd2.png"), nullptr);
+  EXPECT_EQ(stage().object(Stalactite).z(), objectZ);
+  EXPECT_FALSE(gl_isCmdSuccess);
+}
+
+TEST_F(EventThatCutsIn, ClosesAnOpenRingAndForgetsItsChoice) {
+  using enum Stage6_1Layer::Object;
+  playTo(shaftStage, Stage6_1Layer::Planting, {}, ShaftStep::Plants);
+  ASSERT_TRUE(scripted().playUntil([] { return isDone(LowLeftSpot); }));
+  player().wait(3);
+  ASSERT_TRUE(scripted().dragTo({0, -420}));
+  ASSERT_TRUE(scripted().useSkill(HighLeftSpot, Skill::Green));
+  ASSERT_TRUE(player().waitUntil([] { return isDone(HighLeftSpot); }, 1));
+  // The plant takes 1.8 s to grow, and a choice 0.6 s to come back.
+  const long planted = host().frames();
+  ASSERT_TRUE(scripted().tap(HighRightSpot));
+  player().wait(0.5);
+  player().tap(*spriteShowing(button::skills));
+  player().waitUntil([&] { return host().frames() - planted > framesIn(1.5); });
+  player().tap(*spriteShowing("ui/ui_marble_4.png"));
+  ASSERT_EQ(gl_iInven_Select_Skill, Skill::Green);
+
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == Stage6_1Layer::LeftClimb; }, 0.5));
+  player().wait(1);
+  EXPECT_EQ(spriteShowing("ui/ui_back.png"), nullptr);
+  EXPECT_EQ(gl_iBgScroll_Mode, Mode::Event);
+  EXPECT_FALSE(isDone(HighRightSpot));
 }
 
 using Zibble = StageTest;
@@ -133,7 +181,7 @@ TEST_F(Zibble, GetsBoredAfterTenSecondsAndLetsGoOfTheSheetWhenTapped) {
   ASSERT_NE(spriteShowing(bored), nullptr);
   const std::weak_ptr<Texture> sheet = spriteShowing(bored)->frame().texture;
 
-  ASSERT_TRUE(script().tapHero());
+  ASSERT_TRUE(scripted().tapHero());
   player().waitFrames(2);
   EXPECT_TRUE(sheet.expired());
 }

@@ -14,7 +14,7 @@ class Stage1 : public StageTest {
 
   void playToLastPush() {
     playTo(1, UpperFloor);
-    ASSERT_TRUE(script().playUntil([] { return gl_iObj_TouchCnt[Cushion] == 0; }));
+    ASSERT_TRUE(scripted().playUntil([] { return gl_iObj_TouchCnt[Cushion] == 0; }));
   }
 };
 
@@ -22,11 +22,11 @@ TEST_F(Stage1, WithThePileClearedFirstHeLeavesAsSoonAsHeIsUp) {
   playTo(1, UpperFloor);
   for (int taps = 0; taps < 9; ++taps) {
     EXPECT_FALSE(isDone(Pile));
-    ASSERT_TRUE(script().tap(Pile));
+    ASSERT_TRUE(scripted().tap(Pile));
   }
   ASSERT_TRUE(isDone(Pile));
 
-  ASSERT_TRUE(script().playUntil([] { return gl_iMission > Lying; }));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_iMission > Lying; }));
   EXPECT_EQ(gl_iMission, Finished);
   EXPECT_EQ(timesPlayed(Sound::Solve), 1);
   EXPECT_EQ(timesPlayed(Sound::Poke), 3);
@@ -37,13 +37,13 @@ TEST_F(Stage1, OtherwiseThePileIsClearedAfterTheFall) {
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Over);
   EXPECT_EQ(spriteShowing("help/tutorial.png"), nullptr);
 
-  ASSERT_TRUE(script().finishStage());
+  ASSERT_TRUE(scripted().finishStage());
   EXPECT_EQ(host().storage.files[saveFile], saveOf(2));
 }
 
 TEST_F(Stage1, ThePilesDustRisesUnderTheFinger) {
   playTo(1, UpperFloor, {.device = desktop::phone});
-  ASSERT_TRUE(script().bringIntoView(Pile));
+  ASSERT_TRUE(scripted().bringIntoView(Pile));
   player().wait(2);
   const Vec2 finger = ScriptedPlayer::pointOn(Pile).value();
   player().tap(finger);
@@ -57,29 +57,29 @@ TEST_F(Stage1, ThePilesDustRisesUnderTheFinger) {
 TEST_F(Stage1, TheHandLeadsThroughTheFirstItem) {
   playTo(1, UpperFloor);
   EXPECT_EQ(hand().position(), stage().object(Lid).position());
-  ASSERT_TRUE(script().tap(Lid));
+  ASSERT_TRUE(scripted().tap(Lid));
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::SwipeDown);
-  ASSERT_TRUE(script().reachFreePlay());
+  ASSERT_TRUE(scripted().reachFreePlay());
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Start);
 
-  ASSERT_TRUE(script().playUntil([] { return gl_iTutorial_Step == Tutorial::TapTarget; }));
-  ASSERT_TRUE(script().useSkill(UpperSocket, Skill::Zibble));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_iTutorial_Step == Tutorial::TapTarget; }));
+  ASSERT_TRUE(scripted().useSkill(UpperSocket, Skill::Zibble));
   player().wait(1);
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::TapTarget);
   EXPECT_EQ(hand().position(), stage().object(UpperSocket).position());
   EXPECT_EQ(hand().opacity(), opaque);
 
   // The hand has been out of sight since the ring opened, and must not flash up to fade again.
-  ASSERT_TRUE(script().useItem(UpperSocket, HiddenPart));
+  ASSERT_TRUE(scripted().useItem(UpperSocket, HiddenPart));
   EXPECT_FALSE(player().waitUntil([] { return hand().opacity() > 0; }, 2));
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Explore);
 }
 
 TEST_F(Stage1, AWrongItemIsRefusedAndKept) {
   playTo(1, UpperFloor);
-  ASSERT_TRUE(script().swipe(LoosePart));
+  ASSERT_TRUE(scripted().swipe(LoosePart));
   ASSERT_TRUE(player().waitUntil([] { return holdsItem(LoosePart); }));
-  ASSERT_TRUE(script().useItem(UpperSocket, LoosePart));
+  ASSERT_TRUE(scripted().useItem(UpperSocket, LoosePart));
   player().wait(1);
   EXPECT_EQ(timesPlayed(Sound::Miss), 1);
   EXPECT_TRUE(holdsItem(LoosePart));
@@ -88,7 +88,7 @@ TEST_F(Stage1, AWrongItemIsRefusedAndKept) {
 
 TEST_F(Stage1, AFallStartedByTheLastPushKeepsTheCushionsBounce) {
   playToLastPush();
-  ASSERT_TRUE(script().swipe(Cushion));
+  ASSERT_TRUE(scripted().swipe(Cushion));
   ASSERT_TRUE(player().waitUntil([] { return gl_iMission == Falling; }));
   const Rect atRest = stage().object(Cushion).frame().cut;
 

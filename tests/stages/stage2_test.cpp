@@ -12,7 +12,7 @@ class Stage2 : public StageTest {
  protected:
   void playToFirstQuake() {
     playTo(2, FindCloud);
-    ASSERT_TRUE(script().playUntil([] { return gl_isEarthquake; }));
+    ASSERT_TRUE(scripted().playUntil([] { return gl_isEarthquake; }));
   }
 
   static Vec2 onHero() { return stage().heroBox().centre() + gl_pBgScroll; }
@@ -20,7 +20,7 @@ class Stage2 : public StageTest {
 
 TEST_F(Stage2, AHeldQuakeIsTheLast) {
   playToFirstQuake();
-  ASSERT_TRUE(script().holdEarthquake());
+  ASSERT_TRUE(scripted().holdEarthquake());
   EXPECT_FALSE(player().waitUntil([] { return gl_isEarthquake; }, 200));
   EXPECT_EQ(timesPlayed(Sound::Trip), 0);
 }
@@ -28,19 +28,19 @@ TEST_F(Stage2, AHeldQuakeIsTheLast) {
 TEST_F(Stage2, EveryFailedQuakeBringsTheBubbleAndAnotherQuake) {
   playToFirstQuake();
   for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(script().failEarthquake());
-    ASSERT_TRUE(script().standHeroUp());
+    ASSERT_TRUE(scripted().failEarthquake());
+    ASSERT_TRUE(scripted().standHeroUp());
     EXPECT_TRUE(player().waitUntil([] { return spriteShowing("help/earthquake.png"); }, 3));
     ASSERT_TRUE(player().waitUntil([] { return gl_isEarthquake; }, 7.1));
     EXPECT_EQ(spriteShowing("help/help_bg.png"), nullptr);
   }
   EXPECT_EQ(timesPlayed(Sound::Poke), 6);
-  EXPECT_TRUE(script().finishStage());
+  EXPECT_TRUE(scripted().finishStage());
 }
 
 TEST_F(Stage2, AReactionAskedForWhileAQuakeWaitsIsPlayedBeforeThePose) {
   playTo(2, Untie, {.device = desktop::phone});
-  ASSERT_TRUE(script().swipe(Tether1));
+  ASSERT_TRUE(scripted().swipe(Tether1));
   player().wait(0.4);
   // As the host starts one, just before the tether's animation ends.
   beginEarthquake();
@@ -48,14 +48,14 @@ TEST_F(Stage2, AReactionAskedForWhileAQuakeWaitsIsPlayedBeforeThePose) {
 
   ASSERT_TRUE(player().waitUntil([] { return spriteShowing("hero/all_char_p_wow.png"); }, 1));
   EXPECT_TRUE(gl_isEarthquake);
-  EXPECT_TRUE(script().holdEarthquake());
+  EXPECT_TRUE(scripted().holdEarthquake());
 }
 
 TEST_F(Stage2, TheFirstTapAfterADragThatAnEventCutOffCounts) {
   playTo(2, FindCloud);
   player().swipe({300, 400}, {900, 400}, 20);
   ASSERT_EQ(gl_iBgScroll_Mode, Mode::Event);
-  ASSERT_TRUE(script().holdEarthquake());
+  ASSERT_TRUE(scripted().holdEarthquake());
   ASSERT_TRUE(player().waitUntil(isFreePlay));
 
   player().tap(onHero());
@@ -74,15 +74,15 @@ TEST_F(Stage2, AnArrowThatCutsHisAnswerShortLeavesTheHeroFree) {
 
 TEST_F(Stage2, TheCloudWaitsUntilItIsUntied) {
   playTo(2, Untie);
-  ASSERT_TRUE(script().tap(CloudSeat));
+  ASSERT_TRUE(scripted().tap(CloudSeat));
   EXPECT_EQ(gl_iMission, Untie);
-  ASSERT_TRUE(script().playUntil([] { return gl_iMission == Ride; }));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_iMission == Ride; }));
   for (const int tether : {Tether1, Tether2, Tether3, Tether4}) EXPECT_TRUE(isDone(tether));
 }
 
 TEST_F(Stage2, HurryingThroughTheOpeningLeavesNothingBehind) {
   playTo(2, FindCloud, {.device = desktop::phone});
-  ASSERT_TRUE(script().playUntil([] { return gl_iMission == WalkIn; }));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_iMission == WalkIn; }));
   const Sprite& middle = *spriteShowing("bg/s2/s2_bg_back_2.png");
   const Vec2 besideRoom = middle.position() - gl_pBgScroll;
 
@@ -96,7 +96,7 @@ TEST_F(Stage2, HurryingThroughTheOpeningLeavesNothingBehind) {
   EXPECT_EQ(middle.position() - gl_pBgScroll, besideRoom);
   EXPECT_EQ(gl_iBgScroll_value, 4);
 
-  ASSERT_TRUE(script().playUntil([] { return gl_iMission == Ride; }));
+  ASSERT_TRUE(scripted().playUntil([] { return gl_iMission == Ride; }));
   EXPECT_FALSE(player().waitUntil([] { return gl_iMission == Finished; }, 9));
 }
 

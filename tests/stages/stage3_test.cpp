@@ -16,20 +16,20 @@ class Stage3 : public StageTest {
 
   void fetch(int water) {
     if (water == Drop) {
-      if (!isDone(Bung)) script().swipe(Bung);
+      if (!isDone(Bung)) scripted().swipe(Bung);
       player().wait(1);
-      script().tap(Drop);  // it falls
+      scripted().tap(Drop);  // it falls
     } else if (water == Mixture) {
       mix(CloudB, CloudA);
       player().wait(1);
     }
-    script().tap(water == Mixture ? Basin : water);
+    scripted().tap(water == Mixture ? Basin : water);
     ASSERT_TRUE(player().waitUntil([=] { return holdsItem(water); }, 1));
   }
 
   void bring(int water, int to) {
     if (!holdsItem(water)) fetch(water);
-    ASSERT_TRUE(script().useItem(to, water));
+    ASSERT_TRUE(scripted().useItem(to, water));
   }
 
   void mix(int first, int second) {
@@ -83,7 +83,7 @@ TEST_F(Stage3, TheFlowersGrowInTheirOwnOrderWhicheverBedIsWatered) {
     EXPECT_TRUE(hasPlayed(stage().object(bed)));
     EXPECT_TRUE(hasPlayed(*spriteShowing(flower)));
   }
-  EXPECT_TRUE(script().finishStage());
+  EXPECT_TRUE(scripted().finishStage());
 }
 
 TEST_F(Stage3, WaterInTheWrongPlaceIsKept) {
@@ -93,7 +93,7 @@ TEST_F(Stage3, WaterInTheWrongPlaceIsKept) {
   EXPECT_EQ(timesPlayed(Sound::Miss), 2);
   EXPECT_THAT(held(), ElementsAre(CloudA));
   EXPECT_EQ(stateOf(Bucket1), ObjState::WantsItem);
-  EXPECT_TRUE(script().finishStage());
+  EXPECT_TRUE(scripted().finishStage());
 }
 
 TEST_F(Stage3, AUselessMixtureDrainsAndItsSourcesGiveAgain) {
@@ -102,12 +102,12 @@ TEST_F(Stage3, AUselessMixtureDrainsAndItsSourcesGiveAgain) {
   mix(CloudB, Drop);
   expectDrains("bg/s3/s3_obj_9_2.png");
   EXPECT_THAT(held(), IsEmpty());
-  EXPECT_TRUE(script().finishStage());
+  EXPECT_TRUE(scripted().finishStage());
 }
 
 TEST_F(Stage3, NoWaterIsGivenTwice) {
   for (const int water : {Mixture, CloudA, CloudB, Drop}) fetch(water);
-  ASSERT_TRUE(script().tap(CloudA));
+  ASSERT_TRUE(scripted().tap(CloudA));
   bring(Mixture, Bucket1);
   EXPECT_THAT(held(), ElementsAre(Mixture, CloudA, CloudB, Drop));
 
@@ -131,24 +131,24 @@ TEST_F(Stage3, AnItemUsedWhileTheLastFlowerGrowsSkipsNothing) {
   waterThreeBeds();
   fetch(CloudA);
   fetch(CloudB);
-  ASSERT_TRUE(script().dragTo({-320, 0}));  // both the bed and a bucket are in view
+  ASSERT_TRUE(scripted().dragTo({-320, 0}));  // both the bed and a bucket are in view
   bring(CloudA, Bed1);
   player().tap(onScreen(Bucket1));
-  ASSERT_TRUE(script().chooseItem(CloudB));
+  ASSERT_TRUE(scripted().chooseItem(CloudB));
   ASSERT_TRUE(player().waitUntil([] { return !holdsItem(CloudB); }, 1));
   EXPECT_EQ(gl_iMission, Water);
 
-  EXPECT_TRUE(script().finishStage());
+  EXPECT_TRUE(scripted().finishStage());
   EXPECT_EQ(timesPlayed(Sound::Solve), 1);
 }
 
 TEST_F(Stage3, ACloudTappedJustBeforeTheFinaleDoesNotCancelIt) {
   waterThreeBeds();
   fetch(CloudA);
-  ASSERT_TRUE(script().tap(Bed1));
+  ASSERT_TRUE(scripted().tap(Bed1));
   // Chosen at this point of a crossing, the next cloud is in view when the flower has grown.
   ASSERT_TRUE(player().waitUntil([] { return std::abs(crossingCloud().position().x - 200) < 20; }));
-  ASSERT_TRUE(script().chooseItem(CloudA));
+  ASSERT_TRUE(scripted().chooseItem(CloudA));
   player().wait(2.8);
   player().tap(crossingCloud());
   ASSERT_TRUE(player().waitUntil([] { return gl_iInvenItem_Cnt == 1; }, 1));

@@ -22,7 +22,7 @@ class Stage6Plants : public StageTest {
 
   void winGreen() {
     playOpening();
-    ASSERT_TRUE(script().playUntil([] { return holdsSkill(Skill::Green); }));
+    ASSERT_TRUE(scripted().playUntil([] { return holdsSkill(Skill::Green); }));
   }
 
   // As fast as the ring allows, which is before the last plant has grown. An event may cut in.
@@ -31,7 +31,7 @@ class Stage6Plants : public StageTest {
       const auto closed = [] { return gl_iBgScroll_Mode != Mode::Inventory; };
       return player().waitUntil([&] { return closed() || condition(); }) && !closed();
     };
-    ASSERT_TRUE(script().tap(spot));
+    ASSERT_TRUE(scripted().tap(spot));
     if (!waitInRing([] { return spriteShowing(button::skills) && !gl_isInvenOpenAc; })) return;
     player().tap(*spriteShowing(button::skills));
     player().wait(0.2);
@@ -44,12 +44,12 @@ class Stage6Plants : public StageTest {
 
   void dealWith(int object) {
     if (object == LowRightSpot) {
-      ASSERT_TRUE(script().playUntil([] { return isDone(Vin); }));
+      ASSERT_TRUE(scripted().playUntil([] { return isDone(Vin); }));
     }
     for (int tries = 0; tries < 5 && !isDealtWith(object); ++tries) {
       if (object != BuriedThing) {
         hurryToPlant(object);
-      } else if (script().tap(BuriedThing)) {
+      } else if (scripted().tap(BuriedThing)) {
         player().waitUntil([] { return !stage().isPlaying(BuriedThing); });
       }
     }
@@ -57,7 +57,8 @@ class Stage6Plants : public StageTest {
   }
 
   void expectEachClimbOnce() {
-    ASSERT_TRUE(script().playUntil([] { return gl_iMission == Finished || !stageShowing(); }, 60));
+    ASSERT_TRUE(
+        scripted().playUntil([] { return gl_iMission == Finished || !stageShowing(); }, 60));
     EXPECT_EQ(timesPlayed(Sound::Slide), 2 * slidesInAClimb);
     EXPECT_EQ(timesPlayed(Sound::Solve), 1);
   }
@@ -88,7 +89,7 @@ TEST_F(Stage6Plants, APlantThatEndsDuringTheLeftClimbDoesNotRestartIt) {
 
 TEST_F(Stage6Plants, TakingTheBuriedThingWhileTheLastPlantGrowsStartsOneWholeRightClimb) {
   winGreen();
-  for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(script().tap(BuriedThing));
+  for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(scripted().tap(BuriedThing));
   for (const int spot : {HighRightSpot, LowLeftSpot, HighLeftSpot, LowRightSpot}) dealWith(spot);
   dealWith(BuriedThing);
   ASSERT_TRUE(stage().isPlaying(LowRightSpot));
@@ -99,7 +100,7 @@ TEST_F(Stage6Plants, TakingTheBuriedThingWhileTheLastPlantGrowsStartsOneWholeRig
 TEST_F(Stage6Plants, TheRingOpensAroundTheGiverWhereHeLies) {
   for (const auto& device : {desktop::tablet, desktop::phone, desktop::phoneLow}) {
     playOpening({.device = device});
-    ASSERT_TRUE(script().tap(GreenGiver));
+    ASSERT_TRUE(scripted().tap(GreenGiver));
     ASSERT_TRUE(player().waitUntil([] { return gl_isInvenOpen; }));
     // A phone's room is still springing back from its edge.
     EXPECT_NEAR(gl_pSelect_ObjPos.x, onScreen(GreenGiver).x, 4);
@@ -123,7 +124,7 @@ TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {
   };
   winGreen();
   ASSERT_TRUE(player().waitUntil(handIsOnSpot, 2.7));
-  ASSERT_TRUE(script().useSkill(LowLeftSpot, Skill::Red));
+  ASSERT_TRUE(scripted().useSkill(LowLeftSpot, Skill::Red));
   EXPECT_TRUE(handIsOnSpot());
   EXPECT_FALSE(isDone(LowLeftSpot));
   dealWith(LowLeftSpot);
@@ -147,7 +148,7 @@ TEST_F(Stage6Plants, EverythingHasTheSameSizeAndPlaceOnAllDevices) {
   // In design units, once all four plants have grown.
   const auto boxes = [this](const desktop::Device& device) {
     playOpening({.device = device});
-    EXPECT_TRUE(script().playUntil([] { return gl_iMission == RightClimb; }));
+    EXPECT_TRUE(scripted().playUntil([] { return gl_iMission == RightClimb; }));
     player().wait(2);
     std::vector<double> measures;
     for (const auto& child : stage().object(Vin).parent()->children()) {

@@ -12,23 +12,23 @@ class Stage6 : public StageTest {
  protected:
   void playUntilDiggerIsHeld() {
     playTo(shaftStage, OnTop);
-    ASSERT_TRUE(script().playUntil([] { return holdsItem(Digger); }));
+    ASSERT_TRUE(scripted().playUntil([] { return holdsItem(Digger); }));
   }
 };
 
 TEST_F(Stage6, NothingButTheRightItemInTheRightPlaceGetsHimDown) {
   playTo(shaftStage, OnTop);
-  ASSERT_TRUE(script().tap(GreenGiver));
-  ASSERT_TRUE(script().useSkill(Digger, Skill::Red));
-  ASSERT_TRUE(script().tap(Crawler));
+  ASSERT_TRUE(scripted().tap(GreenGiver));
+  ASSERT_TRUE(scripted().useSkill(Digger, Skill::Red));
+  ASSERT_TRUE(scripted().tap(Crawler));
   EXPECT_EQ(timesPlayed(Sound::Miss), 0);
   player().wait(0.5);
-  ASSERT_TRUE(script().useItem(DigSpot, Crawler));
+  ASSERT_TRUE(scripted().useItem(DigSpot, Crawler));
   EXPECT_EQ(timesPlayed(Sound::Miss), 1);
   EXPECT_THAT(itemsHeld(), testing::ElementsAre(Crawler));
   EXPECT_EQ(gl_iMission, OnTop);
 
-  ASSERT_TRUE(script().finishStep());
+  ASSERT_TRUE(scripted().finishStep());
   EXPECT_EQ(gl_iGame_Stage, shaftStage);
   EXPECT_EQ(gl_iScene_Step, ShaftStep::MemoryGame);
 }
@@ -42,8 +42,8 @@ TEST_F(Stage6, TheCrawlerComesRoundAgain) {
 
 TEST_F(Stage6, TheSecondSandBurstIsAtTheTunnelWhateverIsTappedMeanwhile) {
   playUntilDiggerIsHeld();
-  ASSERT_TRUE(script().useItem(DigSpot, Digger));
-  ASSERT_TRUE(script().tap(GreenGiver));
+  ASSERT_TRUE(scripted().useItem(DigSpot, Digger));
+  ASSERT_TRUE(scripted().tap(GreenGiver));
   const Sprite& mouth = *spriteShowing("bg/s6/s6_bg_item_11.png");
   EXPECT_EQ(mouth.opacity(), 0);
 
@@ -54,7 +54,7 @@ TEST_F(Stage6, TheSecondSandBurstIsAtTheTunnelWhateverIsTappedMeanwhile) {
 
 TEST_F(Stage6, AQuakeThatComesAsTheDiggingBeginsIsDropped) {
   playUntilDiggerIsHeld();
-  ASSERT_TRUE(script().useItem(DigSpot, Digger));
+  ASSERT_TRUE(scripted().useItem(DigSpot, Digger));
   // As the host starts one.
   beginEarthquake();
   gl_isBgMove = true;

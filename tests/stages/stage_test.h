@@ -2,7 +2,6 @@
 #pragma once
 
 #include "support/game_test.h"
-#include "support/scripted_player.h"
 
 namespace support {
 
@@ -12,16 +11,12 @@ class StageTest : public GameTest {
   void playTo(int stageNumber, int mission, const Start& start = {},
               zibble::ShaftStep step = zibble::ShaftStep::Digging) {
     enterStage(stageNumber, start, step);
-    script_.emplace(host());
-    ASSERT_TRUE(script().playUntil([=] { return zibble::gl_iMission == mission && isFreePlay(); }));
+    ASSERT_TRUE(
+        scripted().playUntil([=] { return zibble::gl_iMission == mission && isFreePlay(); }));
   }
 
-  ScriptedPlayer& script() { return script_.value(); }
   static const zibble::StageLayer& stage() { return *stageShowing(); }
   static Vec2 onScreen(int object) { return centreOnScreen(stage().object(object)); }
-
- private:
-  std::optional<ScriptedPlayer> script_;
 };
 
 }  // namespace support

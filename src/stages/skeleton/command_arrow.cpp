@@ -59,15 +59,9 @@ Sprite& CommandArrow::selectedArrow() const {
 
 void CommandArrow::draw_CommandUI() {
   commandTimeOver = false;
-  Sprite& object = scenery_.object(gl_iSelect_Obj);
-  if (plan_.stopsObject) object.stopAllActions();
+  if (plan_.stopsObject) scenery_.object(gl_iSelect_Obj).stopAllActions();
   scenery_.spotlightSelection();
-  const Action settle = sequence(delay(secondsToSettle), call([this] { commandTimeOver = true; }));
-  if (plan_.popsObject) {
-    scenery_.popSelection(settle);
-  } else {
-    object.run(settle);
-  }
+  const double popSeconds = plan_.popsObject ? scenery_.popSelection() : 0;
   gl_pSelect_ObjPos = selectedCentre();
 
   const ArrowRow row = selectedRow();
@@ -76,6 +70,7 @@ void CommandArrow::draw_CommandUI() {
   arrow.setPosition(start);
   arrow.setRotation(row.rotation);
   arrow.setVisible(true);
+  arrow.run(sequence(delay(popSeconds + secondsToSettle), call([this] { set_CommandTime(); })));
   if (row.command == Command::Sideways) return;
   arrow.run(forever(sequence(together(moveBy(0.7, row.stroke), sequence(fadeIn(0.3), fadeOut(0.4))),
                              place(start))));
@@ -93,7 +88,7 @@ bool CommandArrow::staysOpenAfterLift(Vec2 pointInRoom) const {
 }
 
 void CommandArrow::init_CommandUI() {
-  commandTimeOver = true;
+  set_CommandTime();
   gl_isCmdSuccess = false;
   selectedArrow().stopAllActions();
   selectedArrow().setVisible(false);

@@ -20,6 +20,7 @@ class CommandArrow {
   void init_CommandUI();
 
  private:
+  void set_CommandTime() { commandTimeOver = true; }
   ArrowRow selectedRow() const;
   Sprite& selectedArrow() const;
   Vec2 selectedCentre() const { return scenery_.centreOf(scenery_.keyOf(gl_iSelect_Obj)); }

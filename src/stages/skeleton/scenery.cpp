@@ -131,14 +131,15 @@ void Scenery::releaseSelection() const {
   object(gl_iSelect_Obj).setZ(gl_iObj_LayerLoc.at(keyOf(gl_iSelect_Obj)));
 }
 
-void Scenery::popSelection(const Action& next) {
+double Scenery::popSelection() {
   cancelPop();
   poppedObject_ = gl_iSelect_Obj;
   Sprite& sprite = object(poppedObject_);
   scaleBeforePop_ = sprite.scale();
-  sprite.run(sequence(scaleTo(0.1, scaleBeforePop_ + 0.2), scaleTo(0.1, scaleBeforePop_),
-                      call([this] { poppedObject_ = noObject; }), next),
-             popTag);
+  const Action pop = sequence(scaleTo(0.1, scaleBeforePop_ + 0.2), scaleTo(0.1, scaleBeforePop_),
+                              call([this] { poppedObject_ = noObject; }));
+  sprite.run(pop, popTag);
+  return pop.duration();
 }
 
 void Scenery::cancelPop() {

@@ -35,8 +35,8 @@ class Scenery {
   // Dims the room and lifts the selected object above the veil; and the reverse.
   void spotlightSelection() const;
   void releaseSelection() const;
-  // Makes the selected object swell for a moment, and then goes on with `next`.
-  void popSelection(const Action& next);
+  // Makes the selected object swell for a moment, and says for how many seconds.
+  double popSelection();
   // Ends a pop that is still under way, at the size from which it started.
   void cancelPop();
 

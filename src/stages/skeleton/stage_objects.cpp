@@ -12,7 +12,7 @@ void StageLayer::inven_Open() {
   gl_iAdd_Layer = Overlay::Inventory;
   object(gl_iSelect_Obj).stopAllActions();
   scenery.spotlightSelection();
-  scenery.popSelection(delay(0));
+  scenery.popSelection();
   gl_pSelect_ObjPos = centreOf(gl_iSelect_Obj) + gl_pBgScroll;
 }
 

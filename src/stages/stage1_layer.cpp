@@ -352,11 +352,11 @@ void Stage1Layer::ani_OpeningAc() {
                     repeat(4, rattle), effects.create(Effect::Burst), effects.draw(Effect::Burst),
                     together(animate(opening, 0.1), sound(Sound::Crack)),
                     together(fadeOut(0.2), scaleTo(0.2, 1.2)), effects.remove(Effect::Burst)));
-  playEvent(sequence(delay(5.24),
-                     together(jumpBy(0.5, design(60, -20), ZQConvertPoint(40)),
-                              sequence(hero.clip(Clip::GetOut1), hero.clip(Clip::GetOut2))),
-                     delay(0.05), hero.idle(), flipX(true), hero.clip(Clip::Touch1), hero.idle(),
-                     call([this] { imageDictionary.erase(Pod); })));
+  ani_EventAc(sequence(delay(5.24),
+                       together(jumpBy(0.5, design(60, -20), ZQConvertPoint(40)),
+                                sequence(hero.clip(Clip::GetOut1), hero.clip(Clip::GetOut2))),
+                       delay(0.05), hero.idle(), flipX(true), hero.clip(Clip::Touch1), hero.idle(),
+                       call([this] { imageDictionary.erase(Pod); })));
 }
 
 // He walks to the edge, slips down the slide and bounces off the cushion.
@@ -366,7 +366,7 @@ void Stage1Layer::playFall() {
   playSide({keyOf(Cushion), cushionTag},
            sequence(delay(7.25), imageDictionary.animation(CushionBouncing)));
   gl_pParticle_Pos = design(396, 118);
-  playEvent(sequence(
+  ani_EventAc(sequence(
       flipX(true), hero.clip(complete ? Clip::BigWow1 : Clip::Wow),
       together(hero.clip(Clip::WalkSide, 4), moveTo(2.56, design(794, 580))),
       together(hero.clip(Clip::WalkSide), moveTo(0.64, design(867, 534))), flipX(false),
@@ -386,22 +386,22 @@ void Stage1Layer::playGettingUp() {
                together(hero.clip(Clip::WalkSide, 3), moveTo(1.92, design(660, 86))));
   if (check_SceneCompletion()) {
     sprite(ExitFrame).setZ(inFrontOfHeroZ);
-    playEvent(sequence(upAndOverToPile,
-                       together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 176))),
-                       fadeOut(0.3)));
+    ani_EventAc(sequence(upAndOverToPile,
+                         together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 176))),
+                         fadeOut(0.3)));
   } else {
-    playEvent(sequence(hero.clip(Clip::Shiver), hero.clip(Clip::Loll), delay(0.15), upAndOverToPile,
-                       hero.clip(Clip::SurpriseSide), hero.clip(Clip::Nothing, 2), flipX(false),
-                       hero.idle()));
+    ani_EventAc(sequence(hero.clip(Clip::Shiver), hero.clip(Clip::Loll), delay(0.15),
+                         upAndOverToPile, hero.clip(Clip::SurpriseSide),
+                         hero.clip(Clip::Nothing, 2), flipX(false), hero.idle()));
   }
 }
 
 void Stage1Layer::playExit() {
   play_EffectSnd(Sound::Solve);
   sprite(ExitFrame).setZ(inFrontOfHeroZ);
-  playEvent(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), flipX(true),
-                     together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
-                     fadeOut(0.3)));
+  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), flipX(true),
+                       together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
+                       fadeOut(0.3)));
 }
 
 // --- The puzzle ---

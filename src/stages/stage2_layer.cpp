@@ -281,10 +281,10 @@ void Stage2Layer::playWalkIn() {
     const Action steps = hero.clip(Clip::WalkFront, cycles);
     return together(scaleTo(steps.duration(), scale), moveTo(steps.duration(), design(to)), steps);
   };
-  playEvent(sequence(delay(0.5), walk(6, 0.5, {800, -50}),
-                     together(place(design(550, -50)), delay(2), scaleTo(moment, 0.7)),
-                     walk(4, 1.2, {612, 128}), call([this] { set_vHeroChangeChild(); }),
-                     walk(1, 1.5, {610, 84}), hero.idle()));
+  ani_EventAc(sequence(delay(0.5), walk(6, 0.5, {800, -50}),
+                       together(place(design(550, -50)), delay(2), scaleTo(moment, 0.7)),
+                       walk(4, 1.2, {612, 128}), call([this] { set_vHeroChangeChild(); }),
+                       walk(1, 1.5, {610, 84}), hero.idle()));
 }
 
 void Stage2Layer::set_vHeroChangeChild() { scenery.room().addChild(hero.sprite().detach(), heroZ); }
@@ -300,8 +300,8 @@ void Stage2Layer::playUpheaval() {
   playSide({NearDebris, nearDebrisTag},
            sequence(delay(1), moveTo(1.5, Scenery::cornerOf(NearDebris))));
   sprite(Middle).run(repeat(60, thereAndBack(moveBy(0.05, {0, -5}))));
-  playEvent(sequence(delay(1), hero.clip(Clip::SurpriseBack), hero.clip(Clip::Pity, 8),
-                     hero.clip(Clip::Shake, 6), hero.idle(), call([this] { clearUpheaval(); })));
+  ani_EventAc(sequence(delay(1), hero.clip(Clip::SurpriseBack), hero.clip(Clip::Pity, 8),
+                       hero.clip(Clip::Shake, 6), hero.idle(), call([this] { clearUpheaval(); })));
 }
 
 void Stage2Layer::set_Opening() {
@@ -324,15 +324,15 @@ void Stage2Layer::playRide() {
   effects.create_effect(Effect::Cloud);
   const Action takeOff = easeOut(0.2, moveBy(1.2, design(-300, 800)));
   const Vec2 acrossTheWindow{-gl_WinSize.width - ZQConvertPoint(1000), 0};
-  playEvent(sequence(hero.clip(Clip::CloudRide1), hero.clip(Clip::CloudRide2),
-                     hero.clip(Clip::CloudRide3), hero.clip(Clip::CloudRide4),
-                     effects.draw(Effect::Cloud), delay(0.5), takeOff, delay(0.5),
-                     place(Vec2{gl_WinSize.width, 0} + design(180, 400)),
-                     together(hero.clip(Clip::Glide), easeOut(0.8, moveBy(0.8, design(-300, 0)))),
-                     together(moveBy(0.03, design(40, 0)), hero.clip(Clip::FlyFall)),
-                     together(sound(Sound::Flight), hero.clip(Clip::Fly, 10),
-                              easeInOut(0.6, moveBy(3, acrossTheWindow))),
-                     effects.remove(Effect::Cloud)));
+  ani_EventAc(sequence(hero.clip(Clip::CloudRide1), hero.clip(Clip::CloudRide2),
+                       hero.clip(Clip::CloudRide3), hero.clip(Clip::CloudRide4),
+                       effects.draw(Effect::Cloud), delay(0.5), takeOff, delay(0.5),
+                       place(Vec2{gl_WinSize.width, 0} + design(180, 400)),
+                       together(hero.clip(Clip::Glide), easeOut(0.8, moveBy(0.8, design(-300, 0)))),
+                       together(moveBy(0.03, design(40, 0)), hero.clip(Clip::FlyFall)),
+                       together(sound(Sound::Flight), hero.clip(Clip::Fly, 10),
+                                easeInOut(0.6, moveBy(3, acrossTheWindow))),
+                       effects.remove(Effect::Cloud)));
   playSide({Cloud, cloudTag},
            sequence(delay(3.25), thereAndBack(moveBy(0.05, {0, -5})), delay(0.45), takeOff));
   playSide({CloudBase, cloudBaseTag}, sequence(delay(4.9), fadeOut(1.2)));

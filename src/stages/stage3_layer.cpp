@@ -349,7 +349,7 @@ void Stage3Layer::ani_OpeningAc() {
   gl_pParticle_Pos = design(landingPlace);
   effects.create_effect(Effect::Dust);
   const Vec2 overhead{ZQConvertPoint(landingPlace.x), bgSize.height};
-  playEvent(sequence(
+  ani_EventAc(sequence(
       flipX(true),
       together(hero.clip(Clip::Glide),
                sequence(delay(0.5), sound(Sound::Flight), moveTo(1.8, overhead))),
@@ -429,7 +429,7 @@ void Stage3Layer::wakeSleeperOnceInView() {
   object(Sleeper).run(
       imageDictionary.createAnimation_WQ(Waking, {"bg/s3/s3_obj_12_1.png", 404, 248, 3, 2, 0.55}));
   imageDictionary.erase(Sleeping);
-  playEvent(delay(2.2));
+  ani_EventAc(delay(2.2));
 }
 
 // He walks down the path and jumps into the portal.
@@ -439,7 +439,7 @@ void Stage3Layer::playLeave() {
   sprite(PortalEdge).setVisible(true);
   gl_pParticle_Pos = brink;
   effects.create_effect(Effect::Dust);
-  playEvent(sequence(
+  ani_EventAc(sequence(
       hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), hero.idle(),
       together(moveTo(1.6, design(852, 160)), hero.clip(Clip::WalkFront, 2)),
       together(moveTo(1.92, brink), hero.clip(Clip::WalkSide, 3)), hero.clip(Clip::Crouch),

@@ -261,8 +261,8 @@ void Stage4Layer::set_Mission() {
       return hand.set_Tutorial(Tutorial::TapGiver);
     case Arrived:
       gl_iMission = Approaching;
-      return playEvent(sequence(together(scaleTo(0.8, 0.75), walkDownFromLanding()), walkToGiver(),
-                                hero.clip(Clip::SurpriseSide)));
+      return ani_EventAc(sequence(together(scaleTo(0.8, 0.75), walkDownFromLanding()),
+                                  walkToGiver(), hero.clip(Clip::SurpriseSide)));
     case Approaching: draw_help(giverHelp()); [[fallthrough]];
     case InTunnel: gl_iMission = Exploring; return resumePlay();
     default: gl_iMission = Finished; gl_Hero_Action = Reaction::Busy;
@@ -277,9 +277,9 @@ bool Stage4Layer::followsHero() const {
 void Stage4Layer::ani_OpeningAc() {
   gl_pParticle_Pos = design(landing);
   effects.create_effect(Effect::Dust);
-  playEvent(sequence(together(sequence(moveTo(0.4, design(landing)), effects.draw(Effect::Dust)),
-                              sequence(hero.clip(Clip::Drop), hero.clip(Clip::GetOut2))),
-                     effects.remove(Effect::Dust)));
+  ani_EventAc(sequence(together(sequence(moveTo(0.4, design(landing)), effects.draw(Effect::Dust)),
+                                sequence(hero.clip(Clip::Drop), hero.clip(Clip::GetOut2))),
+                       effects.remove(Effect::Dust)));
 }
 
 Action Stage4Layer::walkDownFromLanding() {
@@ -301,18 +301,18 @@ void Stage4Layer::playTunnel() {
                         together(scaleTo(1.6, 0.5), fadeOut(1.6), moveTo(1.6, design(120, 450)))));
   const Action comeOut = together(scaleTo(1.6, 0.7), fadeIn(1.6), hero.clip(Clip::WalkFront, 2),
                                   moveTo(1.6, design(landing)));
-  playEvent(sequence(toTunnel, goIn, moveTo(1.6, design(landing.x, 450)), comeOut,
-                     hero.clip(Clip::SurpriseDown), delay(0.3), walkDownFromLanding(),
-                     walkToGiver()));
+  ani_EventAc(sequence(toTunnel, goIn, moveTo(1.6, design(landing.x, 450)), comeOut,
+                       hero.clip(Clip::SurpriseDown), delay(0.3), walkDownFromLanding(),
+                       walkToGiver()));
 }
 
 void Stage4Layer::playExit() {
   gl_iMission = Leaving;
   play_EffectSnd(Sound::Solve);
-  playEvent(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                     together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
-                     together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
-                              moveTo(1.6, design(800, 260)))));
+  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
+                       together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
+                       together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
+                                moveTo(1.6, design(800, 260)))));
 }
 
 // --- The puzzle ---

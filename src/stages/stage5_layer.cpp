@@ -248,16 +248,16 @@ std::vector<StageLayer::SideAction> Stage5Layer::sideActions() const {
 
 // Zibble walks in out of the distance, and looks about.
 void Stage5Layer::ani_OpeningAc() {
-  playEvent(sequence(together(hero.clip(Clip::WalkFront, 2), scaleTo(1.6, 0.8), fadeIn(1.6)),
-                     together(scaleTo(1.6, 1), moveTo(1.6, {ZQConvertPoint(960), gl_pHero_Pos.y}),
-                              hero.clip(Clip::WalkFront, 2)),
-                     hero.clip(Clip::Touch1), hero.clip(Clip::SurpriseSide), flipX(true),
-                     hero.clip(Clip::SurpriseSide), hero.idle(), flipX(false)));
+  ani_EventAc(sequence(together(hero.clip(Clip::WalkFront, 2), scaleTo(1.6, 0.8), fadeIn(1.6)),
+                       together(scaleTo(1.6, 1), moveTo(1.6, {ZQConvertPoint(960), gl_pHero_Pos.y}),
+                                hero.clip(Clip::WalkFront, 2)),
+                       hero.clip(Clip::Touch1), hero.clip(Clip::SurpriseSide), flipX(true),
+                       hero.clip(Clip::SurpriseSide), hero.idle(), flipX(false)));
 }
 
 // The flower swallows the green giver and runs out of the door, and the boulder drops behind it.
 void Stage5Layer::playKidnap() {
-  playEvent(sequence(hero.clip(Clip::Glance), delay(4.65), hero.clip(Clip::SurpriseSide)));
+  ani_EventAc(sequence(hero.clip(Clip::Glance), delay(4.65), hero.clip(Clip::SurpriseSide)));
   RoomScroll::scrollTo(design(viewOfFlower));
 
   const auto film = [this](int key, const Sheet& sheet) {
@@ -295,10 +295,10 @@ void Stage5Layer::playExit() {
   gl_pParticle_Pos = {gl_pHero_Pos.x, ZQConvertPoint(70)};
   effects.create_effect(Effect::Dust);
   play_EffectSnd(Sound::Solve);
-  playEvent(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                     together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
-                     leapTo(gl_pParticle_Pos, onFloor),
-                     leaveBy(design(530, 70), design(530, 120))));
+  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
+                       together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
+                       leapTo(gl_pParticle_Pos, onFloor),
+                       leaveBy(design(530, 70), design(530, 120))));
 }
 
 // --- The puzzle ---

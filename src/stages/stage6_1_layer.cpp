@@ -187,7 +187,7 @@ std::vector<StageLayer::SideAction> Stage6_1Layer::sideActions() const {
 void Stage6_1Layer::ani_OpeningAc() {
   dropVin();
   dropGiver();
-  playEvent(sequence(delay(3.1), hero.clip(Clip::Wow), delay(0.3)));
+  ani_EventAc(sequence(delay(3.1), hero.clip(Clip::Wow), delay(0.3)));
 }
 
 void Stage6_1Layer::dropVin() {
@@ -228,9 +228,9 @@ Action Stage6_1Layer::climbTo(double x) {
 // They end under the hole, so he falls in, and down the tunnel once more.
 void Stage6_1Layer::playLeftClimb() {
   gl_iMission = LeftClimb;
-  playEvent(sequence(together(moveTo(1.92, design(130, 270)), hero.clip(Clip::WalkSide, 3)),
-                     climbTo(150), hero.clip(Clip::IntoHole), disappear(), sound(Sound::Tunnel),
-                     moveTo(1.6, beforeTunnel())));
+  ani_EventAc(sequence(together(moveTo(1.92, design(130, 270)), hero.clip(Clip::WalkSide, 3)),
+                       climbTo(150), hero.clip(Clip::IntoHole), disappear(), sound(Sound::Tunnel),
+                       moveTo(1.6, beforeTunnel())));
 }
 
 // He pushes at Vin, who lies before the tunnel's mouth.
@@ -243,14 +243,14 @@ void Stage6_1Layer::waitInTunnel() {
 
 void Stage6_1Layer::playComingOut() {
   gl_iMission = ComingOut;
-  playEvent(sequence(delay(0.5), appear(), hero.clip(Clip::OutOfHole), sound(Sound::HoleFall)));
+  ani_EventAc(sequence(delay(0.5), appear(), hero.clip(Clip::OutOfHole), sound(Sound::HoleFall)));
 }
 
 // He gets up to the meadow, and walks into the portal.
 void Stage6_1Layer::playRightClimb() {
   gl_iMission = RightClimb;
   play_EffectSnd(Sound::Solve);
-  playEvent(sequence(
+  ani_EventAc(sequence(
       delay(0.3), hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
       together(flipX(true), moveTo(1.28, design(890, 270)), hero.clip(Clip::WalkSide, 2)),
       flipX(false), climbTo(890), hero.idle(),

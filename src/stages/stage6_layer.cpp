@@ -132,7 +132,7 @@ bool Stage6Layer::followsHero() const {
 // Zibble walks out of the portal.
 void Stage6Layer::ani_OpeningAc() {
   const auto downTo = [](double y) { return Vec2{gl_pHero_Pos.x, ZQConvertPoint(y)}; };
-  playEvent(
+  ani_EventAc(
       sequence(together(hero.clip(Clip::WalkFront, 2), moveTo(1.6, downTo(1300)), scaleTo(1.6, 0.8),
                         fadeIn(1.6)),
                together(scaleTo(0.5, 1), moveTo(0.8, downTo(1270)), hero.clip(Clip::WalkFront)),
@@ -141,7 +141,7 @@ void Stage6Layer::ani_OpeningAc() {
 
 // He hops into the hole, rattles down the tunnel unseen, and climbs out at the bottom.
 void Stage6Layer::playFall() {
-  playEvent(
+  ani_EventAc(
       sequence(delay(2.0), together(moveTo(1.28, design(286, 1246)), hero.clip(Clip::WalkSide, 2)),
                together(jumpTo(0.5, design(160, 1220), 10), hero.clip(Clip::FallDown3)),
                sound(Sound::HoleFall), disappear(),
@@ -151,7 +151,7 @@ void Stage6Layer::playFall() {
 
 // Vin's pod rocks and falls open.
 void Stage6Layer::playRelease() {
-  playEvent(sequence(delay(3.6), hero.clip(Clip::SurpriseBack), delay(1.5)));
+  ani_EventAc(sequence(delay(3.6), hero.clip(Clip::SurpriseBack), delay(1.5)));
   RoomScroll::scrollTo(design(viewOfVin));
 
   const auto part = [this](int number, const char* sheet, int frames = 4) {

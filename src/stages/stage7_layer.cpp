@@ -166,23 +166,24 @@ bool Stage7Layer::check_SceneCompletion() const {
 void Stage7Layer::ani_OpeningAc() {
   insert_InvenItem(sunStone);
   prepareDust(design(120, 286), onLeftWall);
-  playEvent(sequence(together(hero.clip(Clip::WalkFront, 2), scaleTo(1.6, 0.8), fadeIn(1.6)),
-                     together(scaleTo(1.0, 1), moveTo(1.6, {gl_pHero_Pos.x, ZQConvertPoint(70)}),
-                              hero.clip(Clip::WalkFront, 2)),
-                     hero.clip(Clip::Touch1),
-                     together(moveTo(1.28, design(140, 70)), hero.clip(Clip::WalkSide, 2)),
-                     leapTo(design(100, 286), onLeftWall),
-                     together(moveTo(2.56, design(100, 836)), hero.clip(Clip::WalkSide, 4)),
-                     hero.clip(Clip::SurpriseSide), hero.clip(Clip::Nothing), hero.idle(),
-                     effects.remove(Effect::Dust)));
+  ani_EventAc(sequence(together(hero.clip(Clip::WalkFront, 2), scaleTo(1.6, 0.8), fadeIn(1.6)),
+                       together(scaleTo(1.0, 1), moveTo(1.6, {gl_pHero_Pos.x, ZQConvertPoint(70)}),
+                                hero.clip(Clip::WalkFront, 2)),
+                       hero.clip(Clip::Touch1),
+                       together(moveTo(1.28, design(140, 70)), hero.clip(Clip::WalkSide, 2)),
+                       leapTo(design(100, 286), onLeftWall),
+                       together(moveTo(2.56, design(100, 836)), hero.clip(Clip::WalkSide, 4)),
+                       hero.clip(Clip::SurpriseSide), hero.clip(Clip::Nothing), hero.idle(),
+                       effects.remove(Effect::Dust)));
 }
 
 void Stage7Layer::playExit() {
   const Vec2 landing = design(210, 960);
   prepareDust(landing, onCeiling);
   play_EffectSnd(Sound::Solve);
-  playEvent(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), leapTo(landing, onCeiling),
-                     leaveBy(design(530, 950), design(530, 930)), effects.remove(Effect::Dust)));
+  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
+                       leapTo(landing, onCeiling), leaveBy(design(530, 950), design(530, 930)),
+                       effects.remove(Effect::Dust)));
 }
 
 // It billows away from the side of the room that he lands on.

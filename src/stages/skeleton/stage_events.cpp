@@ -38,7 +38,7 @@ void StageLayer::beginEvent() {
   showSpeedButton(true);
 }
 
-void StageLayer::playEvent(const Action& storyboard) {
+void StageLayer::ani_EventAc(const Action& storyboard) {
   beginEvent();
   gl_Hero_Action = Reaction::Busy;
   hero.perform(

@@ -116,7 +116,7 @@ class StageLayer : public Layer {
   // Does so, stops the hero, turns him back to the left and shows the speed button.
   void beginEvent();
   // Begins an event and has the hero play it, under the speed button. It ends with set_Mission().
-  void playEvent(const Action& storyboard);
+  void ani_EventAc(const Action& storyboard);
   void playSide(SideAction side, const Action& action);
   // Back to free play after an event: at normal speed, without the button, the hero idling.
   void resumePlay();

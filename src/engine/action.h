@@ -61,7 +61,6 @@ class RunningAction {
 
   // 1 is the action's own pace. It can be changed at any moment.
   void setSpeed(double speed) { speed_ = speed; }
-  double speed() const { return speed_; }
   void stop() { stopped_ = true; }
 
  private:

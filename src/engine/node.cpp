@@ -43,12 +43,11 @@ Transform Node::toParent() const {
 
 Transform Node::toWindow() const { return parent_ ? parent_->toWindow() * toParent() : toParent(); }
 
-void Node::adopt(std::shared_ptr<Node> child, int z, int tag) {
+void Node::adopt(std::shared_ptr<Node> child, int z) {
   require(child->parent_ == nullptr, "a node can have only one parent");
   Node& added = *child;
   added.parent_ = this;
   added.z_ = z;
-  added.tag_ = tag;
   insertByZ(std::move(child));
   if (entered_) added.enter();
 }
@@ -75,11 +74,6 @@ std::shared_ptr<Node> Node::detach() {
   if (parent_) std::erase(parent_->children_, self);
   parent_ = nullptr;
   return self;
-}
-
-Node* Node::childByTag(int tag) const {
-  const auto found = std::ranges::find(children_, tag, [](const auto& node) { return node->tag_; });
-  return found == children_.end() ? nullptr : found->get();
 }
 
 void Node::setZ(int z) {

@@ -33,7 +33,6 @@ class Procedure {
   // It runs at most once a frame. If it is scheduled already, this only sets its interval.
   void schedule(double intervalSeconds = 0);
   void unschedule();
-  bool isScheduled() const { return scheduled_; }
 
  private:
   friend class Node;
@@ -56,7 +55,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec2 position() const { return position_; }
   void setPosition(Vec2 position) { position_ = position; }
   // The point of the node, as fractions of its size, that lies at its position.
-  Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 anchor) { anchor_ = anchor; }
   Size contentSize() const { return contentSize_; }
   Size scaledSize() const {
@@ -82,9 +80,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Children are drawn by z, then in the order in which they were added.
   template <std::derived_from<Node> Child>
-  Child& addChild(std::shared_ptr<Child> child, int z = 0, int tag = noTag) {
+  Child& addChild(std::shared_ptr<Child> child, int z = 0) {
     Child& added = *child;
-    adopt(std::move(child), z, tag);
+    adopt(std::move(child), z);
     return added;
   }
   // Removes the node, if it has a parent, and stops what it and its children were doing.
@@ -95,7 +93,6 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Node* parent() const { return parent_; }
   const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
-  Node* childByTag(int tag) const;
   int z() const { return z_; }
   // Puts the node on top of its siblings of that z.
   void setZ(int z);
@@ -126,7 +123,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Director;
   friend class Procedure;
 
-  void adopt(std::shared_ptr<Node> child, int z, int tag);
+  void adopt(std::shared_ptr<Node> child, int z);
   void insertByZ(std::shared_ptr<Node> child);
   void enter();
   void exit();
@@ -146,7 +143,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;
   int z_ = 0;
-  int tag_ = noTag;
   bool entered_ = false;
 
   std::vector<std::unique_ptr<RunningAction>> actions_;

@@ -24,7 +24,6 @@ class Sprite : public Node {
   Texture& texture() const { return *frame_.texture; }
 
   // A flip mirrors the sprite's own picture, not its children.
-  bool isFlippedX() const { return flipX_; }
   void setFlipX(bool flipped) { flipX_ = flipped; }
   void setFlipY(bool flipped) { flipY_ = flipped; }
 

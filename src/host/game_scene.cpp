@@ -19,8 +19,7 @@
 namespace zibble {
 namespace {
 
-// The z-orders of the children, which are the overlays' tags too. A stage lies at its number plus
-// one, under all of them.
+// The z-orders of the children. A stage lies at its number plus one, under all of them.
 enum Z { CutScene = 29, Ring = 31, TimingGame = 32, Pulses = 34, Flash = 35, PauseMenu = 37 };
 
 constexpr int stageWithCutScene = 3;
@@ -53,11 +52,11 @@ void GameScene::onEnter() {
     initGame();
     loadStage();
     if (stage.hasPauseMenu) {
-      subMenuLayer = &addChild(SubMenuLayer::create(), Z::PauseMenu, Z::PauseMenu);
+      subMenuLayer = &addChild(SubMenuLayer::create(), Z::PauseMenu);
     }
     earthquakeEnabled = !stage.quakeMissions.empty();
     if (earthquakeEnabled) {
-      addChild(EarthQuakeLayer::create(), Z::Pulses, Z::Pulses);
+      addChild(EarthQuakeLayer::create(), Z::Pulses);
       gl_iEarthquake_Cnt = stage.asksForQuakes ? untilAskedFor : usualCalm();
       everySecond_.schedule(1.0);
     }
@@ -104,8 +103,7 @@ void GameScene::initGame() {
 void GameScene::loadStage() {
   const StageRow& stage = currentStage();
   bgImgSize = stage.room;
-  const int z = stage.stage + 1;
-  stageLayer = &addChild(stage.create(), z, z);
+  stageLayer = &addChild(stage.create(), stage.stage + 1);
   startMusic(stage.music);
 }
 
@@ -144,9 +142,9 @@ void GameScene::serveOverlayRequests() {
     case Overlay::None: break;
   }
   switch (std::exchange(gl_iAdd_Layer, Overlay::None)) {
-    case Overlay::Inventory: invenLayer = &addChild(InvenLayer::create(), Z::Ring, Z::Ring); break;
+    case Overlay::Inventory: invenLayer = &addChild(InvenLayer::create(), Z::Ring); break;
     case Overlay::SkillGame:
-      skillGameLayer = &addChild(SkillGameLayer::create(), Z::TimingGame, Z::TimingGame);
+      skillGameLayer = &addChild(SkillGameLayer::create(), Z::TimingGame);
       break;
     case Overlay::None: break;
   }

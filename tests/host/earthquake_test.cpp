@@ -19,7 +19,7 @@ class EarthquakeTimer : public HostTest {
     ASSERT_TRUE(player().waitUntil([] { return gl_iBgScroll_Mode == Mode::FingerCount; }, 200));
   }
 
-  static const Node& stage() { return *director().runningScene()->childByTag(tower + 1); }
+  static const Node& stage() { return *stageShowing(); }
 
   static long pulses() {
     return std::ranges::count_if(findNode<EarthQuakeLayer>()->children(), &Node::hasActions);

@@ -70,7 +70,7 @@ void Scenery::createPiece(const Piece& piece, bool growsAboutItsCentre) const {
 void Scenery::createMainBg() {
   scrollNode_ = std::make_shared<Node>();
   scrollNode_->setPosition(gl_pBgScroll);
-  layer_.addChild(scrollNode_, roomTag, roomTag);
+  layer_.addChild(scrollNode_, roomZ);
   createPieces(plan_.mainBg);
 
   dimLayer = std::make_shared<ColourLayer>(veil, bgImgSize);

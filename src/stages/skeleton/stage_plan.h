@@ -17,7 +17,7 @@ namespace zibble {
 class Scenery;
 
 // The z-orders that all stages share: in the layer, and in the room.
-inline constexpr int roomTag = 15;  // the scroll node's z and tag
+inline constexpr int roomZ = 15;  // of the scroll node
 inline constexpr int objectZ = 8;
 inline constexpr int heroZ = 14;
 inline constexpr int dimZ = 21;

@@ -12,11 +12,27 @@ namespace {
 // A PNG file opens with its signature and its header chunk, whose first fields are the size.
 constexpr std::string_view pngOpening{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
 constexpr std::size_t pngNumberSize = 4;
+// No graphics card takes more, and decoding such a picture could use up the memory.
+constexpr double longestPictureSide = 16'384;
 
 double bigEndian(std::string_view bytes) {
   double number = 0;
   for (const char byte : bytes) number = number * 256 + static_cast<unsigned char>(byte);
   return number;
+}
+
+std::optional<engine::Size> sizeInPngHeader(const std::filesystem::path& png) {
+  std::string header(pngOpening.size() + 2 * pngNumberSize, '\0');
+  std::ifstream file(png, std::ios::binary);
+  if (!file.read(header.data(), std::ssize(header)) || !header.starts_with(pngOpening)) {
+    return std::nullopt;
+  }
+  const std::string_view numbers = std::string_view(header).substr(pngOpening.size());
+  const engine::Size size{bigEndian(numbers.substr(0, pngNumberSize)),
+                          bigEndian(numbers.substr(pngNumberSize))};
+  const auto isPossible = [](double side) { return side > 0 && side <= longestPictureSide; };
+  if (!isPossible(size.width) || !isPossible(size.height)) return std::nullopt;
+  return size;
 }
 
 template <typename T>
@@ -54,15 +70,9 @@ engine::PropertyList propertiesOf(plist_t dictionary) {
 }  // namespace
 
 std::optional<engine::Size> AssetFolder::picturePixelSize(const std::string& path) {
-  std::string header(pngOpening.size() + 2 * pngNumberSize, '\0');
-  std::ifstream file(fileOf(path), std::ios::binary);
-  if (!file.read(header.data(), std::ssize(header)) || !header.starts_with(pngOpening)) {
-    reportUnusable(path);
-    return std::nullopt;
-  }
-  const std::string_view size = std::string_view(header).substr(pngOpening.size());
-  return engine::Size{bigEndian(size.substr(0, pngNumberSize)),
-                      bigEndian(size.substr(pngNumberSize))};
+  const auto size = sizeInPngHeader(fileOf(path));
+  if (!size) reportUnusable(path);
+  return size;
 }
 
 std::optional<engine::PropertyList> AssetFolder::propertyList(const std::string& path) {

@@ -201,5 +201,15 @@ TEST_P(Drawing, MissingAndDamagedAssetsAreEmptyAndLoggedOnce) {
   EXPECT_THAT(host.system.logLines, testing::Contains(testing::EndsWith("cut-off.png")));
 }
 
+TEST_P(Drawing, APictureOfAnImpossibleSizeIsDamagedAndTakesNoRoom) {
+  constexpr std::size_t widthInHeader = 16;
+  folder.paint("whole.png", 30, 30, chart);
+  for (const auto& [name, byte] : {std::pair("flat.png", '\0'), std::pair("vast.png", '\x7f')}) {
+    folder.write(name, folder.read("whole.png").replace(widthInHeader, 4, 4, byte));
+    EXPECT_EQ(Sprite::create(name)->contentSize(), Size{}) << name;
+    EXPECT_THAT(host.assets.unusable(), testing::Contains(name));
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -22,7 +22,7 @@ constexpr Color rgb(std::uint32_t hex) {
   return {(hex >> 16 & 0xff) / 255.0, (hex >> 8 & 0xff) / 255.0, (hex & 0xff) / 255.0};
 }
 
-constexpr Color ink = rgb(0x33224a), white = rgb(0xffffff), black = rgb(0x000000);
+constexpr Color ink = rgb(0x33224a), white = rgb(0xffffff);
 constexpr Color cream = rgb(0xfff6e0), pink = rgb(0xff9db5), gold = rgb(0xffc940);
 constexpr Color wood = rgb(0xc48a55), stone = rgb(0xa5a3b5), steel = rgb(0x9fb4c7);
 constexpr Color water = rgb(0x62c6f2), leafGreen = rgb(0x62b957);

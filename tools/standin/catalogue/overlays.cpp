@@ -59,7 +59,7 @@ void addRing(Catalogue& add) {
   });
   add.picture("ui/ui_item_s.png", {144, 144}, [](Canvas c) { halo(c, gold); });
 
-  for (std::size_t skill = 0; skill < rainbow.size(); ++skill) {
+  for (const int skill : {0, 1, 3, 6}) {  // the three that Zibble wins, and his own
     const std::string number = std::to_string(skill + 1) + ".png";
     const Color color = rainbow.at(skill);
     // Neighbours on the ring of seven are 106 apart.

@@ -328,9 +328,6 @@ Canvas unshifted(Canvas c) { return c.centre().at(-16, -10); }
 void addVin(Catalogue& add) {
   halfSizeSheet(add, npc("vin"), {248, 298}, {4, 4},
                 [](Canvas c, Frame f) { vinsPod(c.centre(), 0, 2 * wave(f.phase())); });
-  halfSizeSheet(add, npc("vin_eye"), {178, 186}, {4, 4}, [](Canvas c, Frame f) {
-    vinFace(c.centre(), f.index == 2 ? Mood::Asleep : Mood::Cheerful);
-  });
   constexpr int releaseSheets = 7, rockingFrames = 10, lastFrame = 25;
   for (int i = 0; i < releaseSheets; ++i) {
     const std::string name = i == 0 ? "vin_out" : "vin_out_" + std::to_string(i);

@@ -11,6 +11,7 @@ namespace {
 
 // A PNG file opens with its signature and its header chunk, whose first fields are the size.
 constexpr std::string_view pngOpening{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+constexpr std::size_t pngSignatureSize = 8;
 constexpr std::size_t pngNumberSize = 4;
 // No graphics card takes more, and decoding such a picture could use up the memory.
 constexpr double longestPictureSide = 16'384;
@@ -88,6 +89,19 @@ std::optional<engine::PropertyList> AssetFolder::propertyList(const std::string&
     return std::nullopt;
   }
   return propertiesOf(parsed);
+}
+
+// A chunk is the length of its data, its name, the data and a checksum.
+bool AssetFolder::isWholePicture(const std::string& path) const {
+  std::ifstream file(fileOf(path), std::ios::binary);
+  file.ignore(pngSignatureSize);
+  std::string head(2 * pngNumberSize, '\0');
+  while (file.read(head.data(), std::ssize(head))) {
+    if (head.ends_with("IEND")) return true;
+    const double length = bigEndian(std::string_view(head).substr(0, pngNumberSize));
+    file.ignore(static_cast<std::streamsize>(length + pngNumberSize));
+  }
+  return false;
 }
 
 void AssetFolder::reportUnusable(const std::string& path) {

@@ -19,6 +19,8 @@ class AssetFolder : public engine::Assets {
   std::optional<engine::PropertyList> propertyList(const std::string& path) override;
 
   std::filesystem::path fileOf(const std::string& path) const { return root_ / path; }
+  // Whether the chunks of a PNG file lead to its closing one.
+  bool isWholePicture(const std::string& path) const;
   // Logs an asset the first time that it is reported.
   void reportUnusable(const std::string& path);
   const std::set<std::string>& unusable() const { return unusable_; }

@@ -93,8 +93,12 @@ OwnedTexture SdlRenderer::makeCanvas() const {
 }
 
 std::unique_ptr<engine::Image> SdlRenderer::decodePicture(const std::string& path) {
-  const Stopwatch stopwatch(timeInSdl_);
-  auto image = upload(OwnedSurface(IMG_Load(assets_.fileOf(path).c_str())));
+  std::unique_ptr<engine::Image> image;
+  // SDL's decoder doesn't notice the end of a file, and may read its last chunk for ever.
+  if (assets_.isWholePicture(path)) {
+    const Stopwatch stopwatch(timeInSdl_);
+    image = upload(OwnedSurface(IMG_Load(assets_.fileOf(path).c_str())));
+  }
   if (!image) assets_.reportUnusable(path);
   return image;
 }

@@ -180,11 +180,14 @@ TEST_P(Drawing, AScreenshotHasTheDevicesPixels) {
 TEST_P(Drawing, MissingAndDamagedAssetsAreEmptyAndLoggedOnce) {
   folder.paint("cut-off.png", 30, 30, chart);
   folder.write("cut-off.png", folder.read("cut-off.png").substr(0, 50));
+  constexpr std::size_t header = 33;
+  const std::string headOfChunk("\0\0\0\1sRGB", 8);
+  folder.write("mid-chunk.png", folder.read("cut-off.png").substr(0, header) + headOfChunk);
   folder.write("text.png", "This is not a picture at all.");
   folder.write("cut-off.plist", "<plist><dict><key>maxParticles</key><int");
   folder.write("list.plist", "<plist><array/></plist>");
   for (int round = 0; round < 2; ++round) {
-    for (const char* path : {"absent.png", "cut-off.png", "text.png"}) {
+    for (const char* path : {"absent.png", "cut-off.png", "mid-chunk.png", "text.png"}) {
       scene().addChild(Sprite::create(path)).setPosition(pointAt(20, 20));
     }
     for (const char* path : {"absent.plist", "cut-off.plist", "list.plist"}) {
@@ -196,8 +199,8 @@ TEST_P(Drawing, MissingAndDamagedAssetsAreEmptyAndLoggedOnce) {
     step();
     textures().purge();
   }
-  EXPECT_EQ(host.assets.unusable().size(), 6U);
-  EXPECT_EQ(host.system.logLines.size(), 6U);
+  EXPECT_EQ(host.assets.unusable().size(), 7U);
+  EXPECT_EQ(host.system.logLines.size(), 7U);
   EXPECT_THAT(host.system.logLines, testing::Contains(testing::EndsWith("cut-off.png")));
 }
 

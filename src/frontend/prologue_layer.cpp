@@ -33,7 +33,13 @@ void PrologueLayer::onEnter() {
 }
 
 void PrologueLayer::createPrologue() {
-  startMusic("Sound/BGM/bgm_prologue.ogg");
+  // With the sound off the story starts no music, and whatever played before stays paused.
+  if (gl_isSoundOff) {
+    startMusic("Sound/BGM/bgm_prologue.ogg");
+  } else {
+    audio().pauseMusic();
+    applyEffectsVolume();
+  }
   addChild(std::make_shared<ColourLayer>(white, gl_WinSize));
 
   Sprite& strip =

@@ -94,6 +94,7 @@ TEST_F(Prologue, TheLandscapePansToItsFarEndAndBackOnEveryDevice) {
 
 TEST_F(Prologue, IsSilentWithTheSoundOff) {
   begin({.save = saveOf(1, false)});
+  EXPECT_EQ(host().audio.music, "Sound/BGM/bgm_title.ogg");
   EXPECT_TRUE(host().audio.musicPaused);
   EXPECT_EQ(host().audio.effectsVolume, 0);
 }

@@ -9,12 +9,15 @@ namespace {
 
 enum Key { Title = 33, FirstCredit = 34, SpeedButton = 39 };
 
-// These fade in with the strip.
-constexpr std::array fadingKeys{Title, FirstCredit, SpeedButton};
-constexpr double fadeSeconds = 3;
-
-// Of every action that the speed button hurries.
+// The speed button hurries the roll, and these fades while they last. Each runs under a tag of
+// its own.
 constexpr int rollTag = 0;
+struct Fade {
+  Key key;
+  int tag;
+};
+constexpr std::array fades{Fade{Title, 1}, Fade{FirstCredit, 2}, Fade{SpeedButton, 3}};
+constexpr double fadeSeconds = 3;
 constexpr double fastSpeed = 4;
 
 constexpr Colour clearSky{138, 224, 255, 0};
@@ -55,10 +58,15 @@ void EndingLayer::createNames(Vec2 top) {
   first.setAnchor({0.5, 1});
   first.setPosition(top);
 
+  const struct {
+    const char* picture;
+    int z;
+  } below[] = {{"developerCredit/credit_1.png", 0},
+               {"developerCredit/credit.png", 1},
+               {"developerCredit/credit_3.png", 1}};
   Vec2 corner;
-  for (const char* picture : {"developerCredit/credit_1.png", "developerCredit/credit.png",
-                              "developerCredit/credit_3.png"}) {
-    Sprite& names = first.addChild(Sprite::create(picture));
+  for (const auto& [picture, z] : below) {
+    Sprite& names = first.addChild(Sprite::create(picture), z);
     corner.y -= names.contentSize().height;
     names.setAnchor({0, 0});
     names.setPosition(corner);
@@ -69,18 +77,23 @@ void EndingLayer::ani_Credit() {
   strip_->run(
       sequence(fadeIn(fadeSeconds), delay(1), moveTo(50, {0, 0}), delay(3), call(moveToMenu)),
       rollTag);
-  for (const Key key : fadingKeys) {
+  for (const auto& [key, tag] : fades) {
     imageDictionary.sprite(key).setOpacity(0);
-    imageDictionary.sprite(key).run(fadeIn(fadeSeconds), rollTag);
+    imageDictionary.sprite(key).run(fadeIn(fadeSeconds), tag);
   }
 }
 
+// Once one of them has ended, so have the ones after it.
 void EndingLayer::set_AniSpeed(bool fast) {
-  const auto pace = [fast](const Node& node) {
-    if (RunningAction* action = node.findAction(rollTag)) action->setSpeed(fast ? fastSpeed : 1);
-  };
-  pace(*strip_);
-  for (const Key key : fadingKeys) pace(imageDictionary.sprite(key));
+  const double speed = fast ? fastSpeed : 1;
+  RunningAction* roll = strip_->findAction(rollTag);
+  if (!roll) return;
+  roll->setSpeed(speed);
+  for (const auto& [key, tag] : fades) {
+    RunningAction* fade = imageDictionary.sprite(key).findAction(tag);
+    if (!fade) return;
+    fade->setSpeed(speed);
+  }
 }
 
 bool EndingLayer::onTouchBegan(const Touch& touch) {

@@ -21,6 +21,7 @@ enum Key {
   SunflowerGrowing,
 };
 
+// Where the far blocks go back to once they have been selected. The toys have it in the tables.
 constexpr int underTheDecksZ = 0;
 // The angles at which the hero stands.
 constexpr double onLeftWall = 90;
@@ -37,6 +38,8 @@ constexpr TowerLayout layout{
     .grassZ = towerWallZ,
     .lowFernsZ = objectZ,
     .frogLeap = 164,
+    .dropsZ = objectZ,
+    .toysTableZ = underTheDecksZ,
 };
 
 // How a block of the bridge springs into place.

@@ -21,6 +21,7 @@ enum Key {
   SunflowerGrowing,
 };
 
+// Where the far blocks go back to once they have been selected. The toys have it in the tables.
 constexpr int underTheDecksZ = 0;
 // The angles at which the hero stands.
 constexpr double onLeftWall = 90;
@@ -37,6 +38,8 @@ constexpr TowerLayout layout{
     .grassZ = towerWallZ,
     .lowFernsZ = objectZ,
     .frogLeap = 164,
+    .dropsZ = objectZ,
+    .toysTableZ = underTheDecksZ,
 };
 
 // How a block of the bridge springs into place.
@@ -147,6 +150,7 @@ Stage7Layer::Stage7Layer() : TowerRoom(layout, plan()) {}
 // --- Missions and events ---
 
 void Stage7Layer::set_Mission() {
+  if (gl_iMission == Finished) return;
   switch (++gl_iMission) {
     case OnTheWall: return resumePlay();
     case Leaving: return playExit();
@@ -196,11 +200,12 @@ void Stage7Layer::prepareDust(Vec2 position, double angle) {
 // --- The puzzle ---
 
 void Stage7Layer::ani_MoveObj(int number) {
-  const Slide& slide = *std::ranges::find(slides, number, &Slide::block);
+  const auto* slide = std::ranges::find(slides, number, &Slide::block);
+  if (slide == std::ranges::end(slides)) return;
   play_EffectSnd(Sound::BridgeSlide);
   objPlaying.at(number) = true;
-  object(number).run(
-      sequence(easeElasticOut(slide.period, moveBy(1.0, design(slide.distance))), settle(number)));
+  object(number).run(sequence(easeElasticOut(slide->period, moveBy(1.0, design(slide->distance))),
+                              settle(number)));
 }
 
 // The sun stone is the only item here.

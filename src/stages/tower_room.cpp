@@ -87,20 +87,23 @@ std::vector<Piece> roomPieces(const TowerLayout& layout) {
   return pieces;
 }
 
-std::vector<ObjectRow> toys() {
+std::vector<ObjectRow> toys(const TowerLayout& layout) {
   using enum ObjState;
   return {
       {.picture = owlPeeping.path,
        .corner = {744, 654},
        .state = Tappable,
+       .zAfterSelection = layout.toysTableZ,
        .cut = cellOf(owlPeeping)},
       {.picture = "bg/s5/s5_obj_11.png",
        .corner = {170, 48},
        .state = Tappable,
+       .zAfterSelection = layout.toysTableZ,
        .look = Look::Transparent},
       {.picture = "bg/s5/s5_obj_12.png",
        .corner = {502, 594},
        .state = Tappable,
+       .zAfterSelection = layout.toysTableZ,
        .cut = Rect{352, 0, 176, 192}},
   };
 }
@@ -117,8 +120,8 @@ StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
   std::ranges::copy(roomPieces(layout), std::back_inserter(plan.mainBg));
   std::ranges::sort(plan.mainBg, {}, &Piece::key);
 
-  std::ranges::copy(toys(), std::back_inserter(plan.objects));
-  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, towerWallZ, emptyColumn);
+  std::ranges::copy(toys(layout), std::back_inserter(plan.objects));
+  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyColumn);
   drops.parent = plan.objKeyBase + layout.firstToy + Can;
   plan.afterObjects.push_back(drops);
   return plan;

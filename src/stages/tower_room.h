@@ -24,6 +24,8 @@ struct TowerLayout {
   int grassZ;
   int lowFernsZ;
   double frogLeap;  // how far to the right
+  int dropsZ = towerWallZ;
+  int toysTableZ = objectZ;  // where the toys go back to in the tables
 };
 
 class TowerRoom : public StageLayer {

@@ -218,7 +218,7 @@ void VinGameLayer::init_Game() {
   imageDictionary.removeSprite(HelpPicture);
   imageDictionary.removeSprite(HelpBubble);
   _createGameFlowers();
-  _startVinGame();
+  _readyVinGame();
 }
 
 void VinGameLayer::_createGameFlowers() {
@@ -243,10 +243,18 @@ void VinGameLayer::_createFlowers(int flower) {
 
 // Asking
 
-// The first turn waits a second longer than the others, for the flowers to grow.
-void VinGameLayer::_startVinGame() { after(1, then(&VinGameLayer::_readyVinGame)); }
-
 void VinGameLayer::_readyVinGame() {
+  _setQuestList();
+  _startVinGame();
+}
+
+// The first turn waits a second longer than the others, for the flowers to grow.
+void VinGameLayer::_startVinGame() {
+  showInterval = speedOf(gameLevel);
+  after(1, then(&VinGameLayer::_showVinGameQuestList));
+}
+
+void VinGameLayer::askAgain() {
   _setQuestList();
   showInterval = speedOf(gameLevel);
   _showVinGameQuestList();
@@ -295,6 +303,7 @@ void VinGameLayer::_completeShowVinQuest() {
 }
 
 void VinGameLayer::_setTimeOut() {
+  _resetTimeOut();
   after(answerSeconds, then(&VinGameLayer::_failedNowQuest), TimerAct);
 }
 
@@ -383,7 +392,7 @@ void VinGameLayer::_shakeBg(double distance) {
 void VinGameLayer::_playCompleteNowQuest() {
   if (++gameLevel < winningLevel) {
     play_EffectSnd(Sound::Increase);
-    _readyVinGame();
+    askAgain();
     return;
   }
   play_EffectSnd(Sound::Solve);
@@ -437,7 +446,7 @@ void VinGameLayer::_playFailedAnimation() {
 
 void VinGameLayer::_playFailedAnimation1() {
   gameLevel = std::max(gameLevel - 1, 0);
-  _readyVinGame();
+  askAgain();
 }
 
 // The end

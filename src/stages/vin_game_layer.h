@@ -37,8 +37,10 @@ class VinGameLayer : public Layer {
   void _createFlowers(int flower);
 
   // Asking
-  void _startVinGame();
   void _readyVinGame();
+  void _startVinGame();
+  // The next turn, at once.
+  void askAgain();
   void _setQuestList();
   void _showVinGameQuestList();
   void _showVinGameQuest();

@@ -74,6 +74,18 @@ TEST_F(Stage7, GreenWorksOnlyOnceTheSunStoneIsInItsSocket) {
   EXPECT_TRUE(isDone(Sunflower));
 }
 
+// The far blocks then lie under the decks and the entrance, and the near one among them.
+TEST_F(Stage7, ABlockWhoseArrowClosesGoesBackToItsOwnDepth) {
+  for (const auto& [block, z] :
+       {std::pair{LeftSlider, objectZ}, {LeftRiser, 0}, {RightSlider, 0}, {RightRiser, 0}}) {
+    ASSERT_TRUE(scripted().tap(block));
+    ASSERT_EQ(stageShowing()->object(block).z(), selectedZ);
+    player().tap(ScriptedPlayer::emptySpot());
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay);
+    EXPECT_EQ(stageShowing()->object(block).z(), z);
+  }
+}
+
 TEST_F(Stage7, ACanTappedWhileItPoursStillRightsItself) {
   const Sprite& can = stageShowing()->object(Can);
   const double upright = can.frame().cut.x;

@@ -127,6 +127,27 @@ TEST_F(Arrow, OpeningItAgainAndAgainDoesNotBlowTheObjectUp) {
   EXPECT_EQ(stage().object(Stage7Layer::LeftRiser).scale(), 1);
 }
 
+using Ring = StageTest;
+
+TEST_F(Ring, ClosedWithNothingChosenPutsTheObjectBackAndUsesNothing) {
+  using enum Stage1Layer::Object;
+  playTo(1, Stage1Layer::UpperFloor);
+  ASSERT_TRUE(scripted().tap(LowerSocket));
+  ASSERT_TRUE(player().waitUntil([] { return gl_isInvenOpen && !gl_isInvenOpenAc; }, 2));
+  const Sprite& socket = stage().object(LowerSocket);
+  const ColourLayer& veil = *findNode<ColourLayer>(socket.parent());
+  ASSERT_TRUE(veil.isVisible());
+  ASSERT_EQ(socket.z(), selectedZ);
+
+  player().tap(ScriptedPlayer::emptySpot());
+  player().wait(1);
+  EXPECT_FALSE(gl_isInvenOpen);
+  EXPECT_FALSE(veil.isVisible());
+  EXPECT_EQ(socket.z(), objectZ);
+  EXPECT_EQ(timesPlayed(Sound::ObjectAppear) + timesPlayed(Sound::Miss), 0);
+  EXPECT_EQ(stateOf(LowerSocket), ObjState::WantsItem);
+}
+
 using EventThatCutsIn = StageTest;
 
 TEST_F(EventThatCutsIn, ClosesAnOpenArrowAndForgetsItsSwipe) {

@@ -1,4 +1,5 @@
 // What all stages share.
+#include "stages/skeleton/inventory.h"
 #include "stages/stage1_layer.h"
 #include "stages/stage2_layer.h"
 #include "stages/stage4_layer.h"
@@ -126,6 +127,27 @@ TEST_F(Arrow, OpeningItAgainAndAgainDoesNotBlowTheObjectUp) {
   EXPECT_EQ(stage().object(Stage7Layer::LeftRiser).scale(), 1);
 }
 
+using Ring = StageTest;
+
+TEST_F(Ring, ClosedWithNothingChosenPutsTheObjectBackAndUsesNothing) {
+  using enum Stage1Layer::Object;
+  playTo(1, Stage1Layer::UpperFloor);
+  ASSERT_TRUE(scripted().tap(LowerSocket));
+  ASSERT_TRUE(player().waitUntil([] { return gl_isInvenOpen && !gl_isInvenOpenAc; }, 2));
+  const Sprite& socket = stage().object(LowerSocket);
+  const ColourLayer& veil = *findNode<ColourLayer>(socket.parent());
+  ASSERT_TRUE(veil.isVisible());
+  ASSERT_EQ(socket.z(), selectedZ);
+
+  player().tap(ScriptedPlayer::emptySpot());
+  player().wait(1);
+  EXPECT_FALSE(gl_isInvenOpen);
+  EXPECT_FALSE(veil.isVisible());
+  EXPECT_EQ(socket.z(), objectZ);
+  EXPECT_EQ(timesPlayed(Sound::ObjectAppear) + timesPlayed(Sound::Miss), 0);
+  EXPECT_EQ(stateOf(LowerSocket), ObjState::WantsItem);
+}
+
 using EventThatCutsIn = StageTest;
 
 TEST_F(EventThatCutsIn, ClosesAnOpenArrowAndForgetsItsSwipe) {
@@ -193,6 +215,52 @@ TEST_F(Zibble, DoesNotBringAReactionAlongFromAnotherStage) {
   director().replaceScene(GameScene::init());
   player().wait(1);
   EXPECT_NE(spriteShowing("hero/all_char_p_wait_1.png"), nullptr);
+}
+
+using Animation = GameTest;
+
+TEST_F(Animation, FramesAreCutRowByRowAndHalvedOnlyInTheHalfSizeArt) {
+  constexpr const char* sheet = "hero/all_char_p_standup.png";
+  const struct {
+    desktop::Device device;
+    Rect eleventh;
+    Vec2 offset;
+  } cases[] = {{desktop::phone, {150, 328, 75, 164}, {-60, -4}},
+               {desktop::phoneLow, {74, 164, 37, 82}, {-30, -2}}};
+  for (const auto& device : cases) {
+    launch({.device = device.device});
+    ImageDictionary images;
+    const Action built = images.createAnimation_WQ(1, {sheet, 75, 164, 11, 4, 0.2, {-60, -4}});
+    // A key that holds an animation keeps it.
+    const Action again = images.createAnimation_WQ(1, {sheet, 218, 164, 11, 4, 0.2});
+    for (const Action& animation : {built, again}) {
+      const auto hero = Sprite::create(sheet);
+      const bool stopped = false;
+      animation.start(*hero)->seek({*hero, stopped}, 10 * 0.2 + 0.1);
+      EXPECT_EQ(hero->frame().cut, device.eleventh) << device.device.name;
+      EXPECT_EQ(hero->frame().offset, device.offset) << device.device.name;
+    }
+  }
+}
+
+TEST(Inventory, AUsedItemLeavesNoGapAndOneThatIsNotHeldChangesNothing) {
+  const struct {
+    std::vector<int> held;
+    int used;
+    std::vector<int> slots;  // all seven afterwards
+    int count;
+  } cases[] = {{{2}, 2, {-1, -1, -1, -1, -1, -1, -1}, 0},
+               {{1, 2, 3}, 3, {1, 2, -1, -1, -1, -1, -1}, 2},
+               {{1, 2, 3}, 1, {2, 3, 3, -1, -1, -1, -1}, 2},
+               {{1, 2}, 4, {1, 2, -1, -1, -1, -1, -1}, 2}};
+  for (const auto& use : cases) {
+    gl_iInven_Item.fill(noItem);
+    gl_iInvenItem_Cnt = 0;
+    for (const int item : use.held) insert_InvenItem(item);
+    delete_InvenItem(use.used);
+    EXPECT_EQ(std::vector(gl_iInven_Item.begin(), gl_iInven_Item.end()), use.slots) << use.used;
+    EXPECT_EQ(gl_iInvenItem_Cnt, use.count) << use.used;
+  }
 }
 
 }  // namespace

@@ -15,9 +15,13 @@ void delete_InvenItem(int item) {
   const auto held = std::span(gl_iInven_Item).first(gl_iInvenItem_Cnt);
   const auto found = std::ranges::find(held, item);
   if (found == held.end()) return;
-  std::copy(found + 1, held.end(), found);
-  held.back() = noItem;
   --gl_iInvenItem_Cnt;
+  // When the rest move up, the slot past the new end keeps its old value.
+  if (found + 1 == held.end()) {
+    *found = noItem;
+  } else {
+    std::copy(found + 1, held.end(), found);
+  }
 }
 
 }  // namespace zibble

@@ -64,5 +64,25 @@ TEST_F(Stage6, AQuakeThatComesAsTheDiggingBeginsIsDropped) {
   EXPECT_EQ(timesPlayed(Sound::Trip), 0);
 }
 
+TEST_F(Stage6, EverythingHasTheSameSizeAndPlaceOnAllDevices) {
+  // In design units, as play begins.
+  const auto boxes = [this](const desktop::Device& device) {
+    playTo(shaftStage, OnTop, {.device = device});
+    std::vector<double> measures;
+    for (const auto& child : stage().object(Vin).parent()->children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      if (!sprite || sprite->z() == heroZ || sprite->z() == interfaceZ) continue;
+      const Rect box = sprite->box() * (1 / ZQConvertPoint(1));
+      measures.insert(measures.end(), {box.x, box.y, box.width, box.height});
+    }
+    return measures;
+  };
+  const std::vector<double> onTablet = boxes(desktop::tablet);
+  ASSERT_FALSE(onTablet.empty());
+  for (const auto& device : {desktop::phone, desktop::phoneLow}) {
+    EXPECT_THAT(boxes(device), testing::Pointwise(testing::DoubleNear(1), onTablet));
+  }
+}
+
 }  // namespace
 }  // namespace zibble

@@ -59,7 +59,11 @@ void Scenery::createPiece(const Piece& piece, bool growsAboutItsCentre) const {
 
   sprite.setScale(scale);
   sprite.setAnchor(piece.anchor);
-  const Size placedSize = growsAboutItsCentre ? sprite.contentSize() : sprite.scaledSize();
+  // One that grows about its centre is placed at its stored size, also where it is shown as
+  // stored, so that it sits in the same place on every device.
+  const Size placedSize = growsAboutItsCentre
+                              ? sprite.scaledSize() * (1.0 / gl_iObj_Scale.at(piece.key))
+                              : sprite.scaledSize();
   sprite.setPosition(cornerOf(piece.key) + placedSize.at(piece.anchor));
   sprite.setFlipX(piece.mirrored);
   sprite.setVisible(piece.look != Look::Hidden);

@@ -214,7 +214,8 @@ struct StagePlan {
   int objKeyBase;
   std::vector<ObjectRow> objects;
   std::vector<Piece> afterObjects;
-  bool objectsGrowAboutTheirCentre = false;  // those stored at half size are placed, then doubled
+  // Those stored at half size are placed by that size, and doubled where they are.
+  bool objectsGrowAboutTheirCentre = false;
 
   HeroPlan hero;
   ScrollPlan scroll;

@@ -51,10 +51,11 @@ void backWall(Canvas c) {
   }
   speckle(c.at(0, 400), shaftWidth, 850, 70, 13, shaft.soil.alpha(0.3));
   c.glow(540, 760, 420, shaft.accent.alpha(0.16));
-  // Vin hangs from these, a little further left or right from one device to the next.
-  for (const double x : {490, 650, 525, 610, 566}) {
-    const double length = 3.6 - std::abs(x - 566) / 90;
-    hangingRoot(c.at(x, 380).scaled(x < 566 ? -2.4 : 2.4, length),
+  // Vin hangs from these.
+  constexpr double vinsMiddle = 533;
+  for (const double offset : {-76, 84, -41, 44, 0}) {
+    const double length = 3.6 - std::abs(offset) / 90;
+    hangingRoot(c.at(vinsMiddle + offset, 380).scaled(offset < 0 ? -2.4 : 2.4, length),
                 rootColor.darker(0.5 - length / 9));
   }
   for (const double x : {250, 330, 410, 750}) {

@@ -9,7 +9,10 @@
 namespace zibble {
 
 const std::shared_ptr<Sprite>& ImageDictionary::store(int key, std::shared_ptr<Sprite> sprite) {
-  return sprites_.try_emplace(key, std::move(sprite)).first->second;
+  // A key that holds a sprite already keeps it.
+  const auto [stored, added] = sprites_.try_emplace(key);
+  if (added) stored->second = std::move(sprite);
+  return stored->second;
 }
 
 Sprite& ImageDictionary::add(int key, std::shared_ptr<Sprite> sprite, Node& parent, int z) {

@@ -203,8 +203,7 @@ void GameScene::earthquake_Count() {
 
   const StageRow& stage = currentStage();
   if (!stage.asksForQuakes && gl_iEarthquake_Cnt > 0) --gl_iEarthquake_Cnt;
-  const bool missionAllows = std::ranges::count(stage.quakeMissions, gl_iMission) > 0;
-  if (gl_iEarthquake_Cnt > 0 || isHeroAc_ing || !missionAllows) return;
+  if (gl_iEarthquake_Cnt > 0 || isHeroAc_ing || !stage.quakesIn(gl_iMission)) return;
 
   gl_isBgMove = true;  // the room first scrolls to the hero
   beginEarthquake();

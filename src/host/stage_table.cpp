@@ -34,21 +34,21 @@ const StageRow& currentStage() {
           .room = {1240, 864},
           .music = fieldMusic,
           .asksForQuakes = true,
-          .quakeMissions = {3},
+          .quakeMissions = {Stage2Layer::Untie},
       },
       {
           .stage = 3,
           .create = Stage3Layer::create,
           .room = {1496, 864},
           .music = fieldMusic,
-          .quakeMissions = {1},
+          .quakeMissions = {Stage3Layer::Water},
       },
       {
           .stage = 4,
           .create = Stage4Layer::create,
           .room = {1536, 768},
           .music = caveMusic,
-          .quakeMissions = {1, 3},
+          .quakeMissions = {Stage4Layer::Arrived, Stage4Layer::Exploring},
       },
       {
           .stage = 5,
@@ -56,7 +56,7 @@ const StageRow& currentStage() {
           .room = {1024, 1024},
           .music = indoorMusic,
           .colours = 2,
-          .quakeMissions = {1, 3},
+          .quakeMissions = {Stage5Layer::Arrived, Stage5Layer::ShutIn},
       },
       {
           .stage = shaftStage,
@@ -65,7 +65,7 @@ const StageRow& currentStage() {
           .room = {1024, 1536},
           .music = shaftMusic,
           .colours = 3,
-          .quakeMissions = {1, 3},
+          .quakeMissions = {Stage6Layer::OnTop, Stage6Layer::AtTheBottom},
       },
       {
           .stage = shaftStage,
@@ -83,7 +83,7 @@ const StageRow& currentStage() {
           .room = {1024, 1536},
           .music = fieldMusic,
           .colours = 3,
-          .quakeMissions = {1, 3},
+          .quakeMissions = {Stage6_1Layer::Planting},
       },
       {
           .stage = 7,
@@ -91,7 +91,7 @@ const StageRow& currentStage() {
           .room = {1024, 1024},
           .music = indoorMusic,
           .colours = 4,
-          .quakeMissions = {1},
+          .quakeMissions = {Stage7Layer::OnTheWall},
       },
   };
 

@@ -1,6 +1,7 @@
 // What the stage host has to know about each stage, and about each step of the shaft.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,8 +20,10 @@ struct StageRow {
   bool hasPauseMenu = true;
   // No countdown runs: the stage sets it to zero when it wants an earthquake.
   bool asksForQuakes = false;
-  // The missions, by the stage's own numbers, in which an earthquake may start.
+  // The stage's own missions in which an earthquake may start.
   std::vector<int> quakeMissions;
+
+  bool quakesIn(int mission) const { return std::ranges::count(quakeMissions, mission) > 0; }
 };
 
 // The row of the stage and step being played. A number that is no stage's gives the first.

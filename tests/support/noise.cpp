@@ -16,8 +16,7 @@ constexpr double longestCalm = 200;
 
 bool isQuakeComing() {
   const StageRow& stage = currentStage();
-  return !stage.asksForQuakes && !gl_isEarthquake &&
-         std::ranges::count(stage.quakeMissions, gl_iMission) > 0;
+  return !stage.asksForQuakes && !gl_isEarthquake && stage.quakesIn(gl_iMission);
 }
 
 bool isInWindow(Vec2 point) {

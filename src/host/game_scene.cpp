@@ -22,7 +22,6 @@ namespace {
 // The z-orders of the children. A stage lies at its number plus one, under all of them.
 enum Z { CutScene = 29, Ring = 31, TimingGame = 32, Pulses = 34, Flash = 35, PauseMenu = 37 };
 
-constexpr int stageWithCutScene = 3;
 constexpr double endingFadeSeconds = 0.5;
 constexpr double scrollStep = 8;  // design units a frame
 constexpr std::array coloursInOrderWon{Skill::Zibble, Skill::Red, Skill::Orange, Skill::Green};
@@ -44,8 +43,8 @@ void dismiss(Child*& child) {
 
 void GameScene::onEnter() {
   seedRandomFromClock();
-  if (gl_iGame_Stage == stageWithCutScene && gl_iCutScene <= stageWithCutScene) {
-    gl_iCutScene = stageWithCutScene;
+  if (gl_iGame_Stage == cutSceneStage && gl_iCutScene <= cutSceneStage) {
+    gl_iCutScene = cutSceneStage;
     cutSceneLayer = &addChild(CutSceneLayer::create(), Z::CutScene);
   } else {
     const StageRow& stage = currentStage();

@@ -15,6 +15,9 @@ inline constexpr int towerStage = 5;
 inline constexpr int shaftStage = 6;
 enum class ShaftStep { Digging = 0, MemoryGame = 1, Plants = 2 };
 
+// The stage before which the cut scene plays.
+inline constexpr int cutSceneStage = 3;
+
 // The running scene serves its own requests and leaves the others pending.
 enum class SceneRequest {
   None = 0,

@@ -31,7 +31,7 @@ class GameTest : public testing::Test {
     launch(start);
     zibble::gl_iGame_Stage = stage;
     zibble::gl_iScene_Step = step;
-    if (stage >= 3) zibble::gl_iCutScene = 4;
+    if (stage >= zibble::cutSceneStage) zibble::gl_iCutScene = zibble::cutSceneStage + 1;
     host().director.replaceScene(zibble::GameScene::init());
     host().step();
   }

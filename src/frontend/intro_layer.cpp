@@ -1,6 +1,5 @@
 #include "frontend/intro_layer.h"
 
-#include <string>
 #include <utility>
 
 #include "frontend/placing.h"
@@ -43,9 +42,7 @@ std::shared_ptr<IntroLayer> IntroLayer::create() {
 }
 
 void IntroLayer::soundInit() {
-  for (const char* name : preloadedEffects) {
-    audio().preloadEffect(std::string("Sound/Effect/") + name + ".ogg");
-  }
+  for (const char* name : preloadedEffects) audio().preloadEffect(effectPath(name));
 }
 
 void IntroLayer::onEnter() {

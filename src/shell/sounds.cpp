@@ -59,8 +59,10 @@ const char* fileName(Sound effect) {
 
 }  // namespace
 
-std::string pathOf(Sound effect) {
-  return std::string("Sound/Effect/") + fileName(effect) + ".ogg";
+std::string pathOf(Sound effect) { return effectPath(fileName(effect)); }
+
+std::string effectPath(std::string_view name) {
+  return std::string("Sound/Effect/").append(name) + ".ogg";
 }
 
 SoundId play_EffectSnd(Sound effect) { return audio().playEffect(pathOf(effect)); }

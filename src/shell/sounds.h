@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/action.h"
 #include "engine/platform.h"
@@ -56,6 +57,8 @@ enum class Sound {
 };
 
 std::string pathOf(Sound effect);
+// The same for an effect given by the name of its file, without folder or ending.
+std::string effectPath(std::string_view name);
 
 // Plays an effect once: now, or as a step of a sequence.
 SoundId play_EffectSnd(Sound effect);

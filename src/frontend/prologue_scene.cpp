@@ -4,11 +4,6 @@
 #include "host/loading_scene.h"
 
 namespace zibble {
-namespace {
-
-constexpr double fadeToLoadingSeconds = 0.25;
-
-}  // namespace
 
 std::shared_ptr<PrologueScene> PrologueScene::init() {
   auto scene = std::make_shared<PrologueScene>();
@@ -23,7 +18,7 @@ void PrologueScene::onExit() { textures().purge(); }
 void PrologueScene::vMainProc() {
   if (!takeRequest(SceneRequest::Finished)) return;
   gl_iGame_Stage = firstStage;
-  director().replaceScene(LoadingScene::init(), fadeToLoadingSeconds);
+  director().replaceScene(LoadingScene::init(), LoadingScene::fadeInSeconds);
 }
 
 }  // namespace zibble

@@ -8,6 +8,9 @@ namespace zibble {
 
 class LoadingScene : public Scene {
  public:
+  // How the title and the prologue cross-fade into it.
+  static constexpr double fadeInSeconds = 0.25;
+
   static std::shared_ptr<LoadingScene> init();
 
  private:

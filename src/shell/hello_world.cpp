@@ -7,11 +7,6 @@
 #include "host/loading_scene.h"
 
 namespace zibble {
-namespace {
-
-constexpr double fadeToLoadingSeconds = 0.25;
-
-}  // namespace
 
 std::shared_ptr<HelloWorld> HelloWorld::init() {
   auto scene = std::make_shared<HelloWorld>();
@@ -33,7 +28,7 @@ void HelloWorld::vMainProc() {
   } else if (takeRequest(SceneRequest::Prologue)) {
     director().replaceScene(PrologueScene::init());
   } else if (takeRequest(SceneRequest::StartStage)) {
-    director().replaceScene(LoadingScene::init(), fadeToLoadingSeconds);
+    director().replaceScene(LoadingScene::init(), LoadingScene::fadeInSeconds);
   }
 }
 

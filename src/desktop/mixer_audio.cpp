@@ -13,8 +13,10 @@ constexpr int sampleRate = 44'100;
 constexpr int stereo = 2;
 constexpr int bufferSamples = 1024;
 constexpr int anyChannel = -1;
+constexpr int noChannel = -1;
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
+constexpr int noRepeats = 0;
 
 int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -96,7 +98,7 @@ MixerAudio::Effect MixerAudio::load(const std::string& path) {
 engine::SoundId MixerAudio::playEffect(const std::string& path) {
   ++lastId_;
   const Effect effect = load(path);
-  const int channel = effect ? Mix_PlayChannel(anyChannel, effect.get(), 0) : -1;
+  const int channel = effect ? Mix_PlayChannel(anyChannel, effect.get(), noRepeats) : noChannel;
   if (channel >= 0) voices_.at(channel) = {lastId_, effect};
   return lastId_;
 }

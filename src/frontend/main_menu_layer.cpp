@@ -37,6 +37,7 @@ constexpr double ringBandHeight = 80;
 
 constexpr double fadeToCreditsSeconds = 0.5;
 constexpr Colour versionColour{233, 160, 255};
+constexpr int versionZ = 10;  // over everything else
 
 // In the order of the link icons.
 constexpr std::array linkedPages{socialPage, homePage, makerPage};
@@ -86,8 +87,9 @@ void MainMenuLayer::onEnter() {
   addAtBottom(*this, "menu/intro_bg_3.png");  // the ground, from behind which the hand rises
   createLinkIcons();
 
-  Label& versionLabel = addChild(
-      std::make_shared<Label>("v.1.0.1", "Verdana-Bold", ZQConvertSize(14), versionColour), 10);
+  Label& versionLabel =
+      addChild(std::make_shared<Label>("v.1.0.1", "Verdana-Bold", ZQConvertSize(14), versionColour),
+               versionZ);
   versionLabel.setPosition(design(70, 30));
 }
 

@@ -12,6 +12,8 @@ constexpr int ringZ = 24;
 constexpr int handZ = 25;
 constexpr int centreOpacity = 200;
 constexpr int shakeTag = 1;
+// The mode goes back to free play once the chosen slot has flashed.
+constexpr double secondsToShowChoice = 0.6;
 
 // What the ring's centre keeps from the window's edges, in design units.
 constexpr double margin = 180;
@@ -159,7 +161,7 @@ void InvenLayer::choose(int slot) {
   highlight.run(ring::flash());
   Ani_hide_List();
   listState = ListState::Chosen;
-  centreButton_->run(sequence(delay(0.6), call(set_selectInven)));
+  centreButton_->run(sequence(delay(secondsToShowChoice), call(set_selectInven)));
 }
 
 const std::vector<InvenLayer::Slot>& InvenLayer::openList() const {

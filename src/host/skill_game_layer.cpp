@@ -5,6 +5,7 @@ namespace {
 
 constexpr double bigScale = 3.5;
 constexpr int bigOpacity = 127;
+constexpr double refereeInterval = 1.0 / 30;  // seconds between its looks at the marbles
 
 // The seconds that the player has.
 double duration() {
@@ -24,7 +25,7 @@ void SkillGameLayer::onEnter() {
   centre = gl_WinSize.centre();
   ringPos = ring::slots(centre, ring::mostSlots);
   createSkillImg();
-  referee_.schedule(1.0 / 30);
+  referee_.schedule(refereeInterval);
 }
 
 void SkillGameLayer::onExit() {

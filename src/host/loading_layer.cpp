@@ -6,8 +6,6 @@
 namespace zibble {
 namespace {
 
-enum Key { Background, Hero, StagePicture };
-
 constexpr Colour black{0, 0, 0};
 
 // Lower-left corners, in pixels of the background.
@@ -41,17 +39,16 @@ void LoadingLayer::onEnter() {
 
   addChild(std::make_shared<ColourLayer>(black, gl_WinSize));
 
-  Sprite& background =
-      imageDictionary.add(Background, Sprite::create("loading/loading.png"), *this);
+  Sprite& background = addChild(Sprite::create("loading/loading.png"));
   background.setPosition(gl_WinSize.centre());
   background.setScale(isNotRetina ? 1 : 2);
 
   const std::string path = "loading/loading_s" + std::to_string(pictureIndex) + ".png";
-  Sprite& stage = imageDictionary.add(StagePicture, Sprite::create(path), background);
+  Sprite& stage = background.addChild(Sprite::create(path));
   stage.setAnchor({0, 0});
   stage.setPosition(highResolution ? design(spot.loadingPicturePos) : spot.loadingPicturePos);
 
-  Sprite& hero = imageDictionary.add(Hero, Sprite::create("loading/loading_1.png"), background, 2);
+  Sprite& hero = background.addChild(Sprite::create("loading/loading_1.png"), 2);
   const Vec2 pivot = hero.contentSize().at({1.0 / 2, 1.0 / 3});
   hero.setAnchor({0.5, 0.3});
   hero.setPosition(highResolution ? design(spot.loadingHeroPos) + pivot

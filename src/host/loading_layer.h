@@ -13,7 +13,6 @@ class LoadingLayer : public Layer {
  private:
   void onEnter() override;
 
-  ImageDictionary imageDictionary;
   int pictureIndex = 0;
 };
 

@@ -156,6 +156,18 @@ double peakMegabytes() {
   return static_cast<double>(resources.ru_maxrss) / 1024;
 }
 
+// What the process holds now: after many runs, it shows whether anything stays that should have
+// gone.
+double residentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 bool playAll(const Options& options) {
   reportCrashes();
   const auto meter = options.draw ? std::make_unique<FrameMeter>(options.script.device) : nullptr;
@@ -168,7 +180,7 @@ bool playAll(const Options& options) {
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
 
   if (meter) meter->printFigures();
-  std::printf("peak memory %.1f MB\n", peakMegabytes());
+  std::printf("peak memory %.1f MB, %.1f MB at the end\n", peakMegabytes(), residentMegabytes());
   std::printf("finished %d of %d, %ld frames, %.0f times real time\n", tally.finished, options.runs,
               tally.frames, static_cast<double>(tally.frames) / framesPerSecond / taken.count());
   return tally.finished == options.runs;

@@ -104,9 +104,6 @@ constexpr Sheet sleeping{"bg/s3/s3_obj_12.png", 404, 248, 4, 2, 0.5};
 
 constexpr Sheet bucketSheet(const char* path) { return {path, 160, 40, 4, 4, 0.1}; }
 constexpr Sheet basinSheet(const char* path) { return {path, 212, 64, 4, 4, 0.1}; }
-constexpr Rect firstCellOf(const Sheet& sheet) {
-  return firstCell(sheet.frameWidth, sheet.frameHeight);
-}
 
 bool isWatering() { return gl_iMission >= FirstFlower && gl_iMission <= LastFlower; }
 
@@ -147,7 +144,7 @@ std::vector<Piece> grounds() {
                  .picture = flower.opening.path,
                  .corner = flower.corner,
                  .z = plantZ,
-                 .cut = firstCellOf(flower.opening)};
+                 .cut = firstCell(flower.opening)};
   };
   const auto butterfly = [](int key, const char* picture, Vec2 corner, Rect cut) {
     return Piece{.key = key, .picture = picture, .corner = corner, .z = sceneryZ, .cut = cut};
@@ -186,12 +183,12 @@ std::vector<ObjectRow> objects() {
   using enum ObjState;
   const auto atRest = [](const Sheet& sheet, Vec2 corner, ObjState state) {
     return ObjectRow{
-        .picture = sheet.path, .corner = corner, .state = state, .cut = firstCellOf(sheet)};
+        .picture = sheet.path, .corner = corner, .state = state, .cut = firstCell(sheet)};
   };
   // It shows nothing until it is filled.
   const auto dry = [&](const Sheet& sheet, Vec2 corner, ObjState state) {
     ObjectRow row = atRest(sheet, corner, state);
-    row.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
+    row.cut = emptyCell(sheet);
     return row;
   };
   const Vec2 offstage{bgImgSize.width / -4 - 202, cloudAltitude};

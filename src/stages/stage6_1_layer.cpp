@@ -51,7 +51,7 @@ constexpr Plant plants[] = {
 // A stalk is empty at first, and its plant grows about the centre of that empty cell.
 Piece stalk(int key, const Sheet& sheet, Vec2 corner) {
   Piece piece = Shaft::halfSized(key, sheet.path, corner);
-  piece.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
+  piece.cut = emptyCell(sheet);
   piece.mirrored = key == Shaft::LowLeftStalk || key == Shaft::HighLeftStalk;
   return piece;
 }

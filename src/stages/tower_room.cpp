@@ -49,20 +49,14 @@ constexpr Fern ferns[] = {
     {{"bg/s5/s5_bg_item_22.png", 146, 60, 3, 3, 0.2}, {176, 350}, true},
 };
 
-// The cell to the left of a sheet is empty: it keeps a sprite unseen until its animation runs.
-constexpr int emptyColumn = -1;
-
-Rect cellOf(const Sheet& sheet, int column = 0) {
-  const double width = sheet.frameWidth;
-  return {column * width, 0, width, static_cast<double>(sheet.frameHeight)};
-}
-
 Piece still(int key, int picture, Vec2 corner, int z = towerWallZ) {
   return {key, "bg/s5/s5_bg_item_" + std::to_string(picture) + ".png", corner, z, roomKey, centred};
 }
 
-Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = towerWallZ, int column = 0) {
-  return {key, sheet.path, corner, z, roomKey, centred, cellOf(sheet, column)};
+// The empty cell keeps a sprite unseen until its animation runs.
+Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = towerWallZ,
+             Rect (*cell)(const Sheet&) = firstCell) {
+  return {key, sheet.path, corner, z, roomKey, centred, cell(sheet)};
 }
 
 std::vector<Piece> roomPieces(const TowerLayout& layout) {
@@ -73,7 +67,7 @@ std::vector<Piece> roomPieces(const TowerLayout& layout) {
       moving(Glitter, glittering, {642, 188}),
       still(towerGrassKey, 12, {720, 72}, layout.grassZ),
       still(plants + Bush, 15, {66, 340}),
-      moving(plants + Frog, frogLeaping, {4, 192}, towerWallZ, emptyColumn),
+      moving(plants + Frog, frogLeaping, {4, 192}, towerWallZ, emptyCell),
       moving(plants + Drip, dripping, {50, 122}),
   };
   for (int key = FirstFirefly; const Firefly& fly : fireflies) {
@@ -94,7 +88,7 @@ std::vector<ObjectRow> toys(const TowerLayout& layout) {
        .corner = {744, 654},
        .state = Tappable,
        .zAfterSelection = layout.toysTableZ,
-       .cut = cellOf(owlPeeping)},
+       .cut = firstCell(owlPeeping)},
       {.picture = "bg/s5/s5_obj_11.png",
        .corner = {170, 48},
        .state = Tappable,
@@ -121,7 +115,7 @@ StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
   std::ranges::sort(plan.mainBg, {}, &Piece::key);
 
   std::ranges::copy(toys(layout), std::back_inserter(plan.objects));
-  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyColumn);
+  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyCell);
   drops.parent = plan.objKeyBase + layout.firstToy + Can;
   plan.afterObjects.push_back(drops);
   return plan;

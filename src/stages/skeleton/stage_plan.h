@@ -35,8 +35,14 @@ inline constexpr Vec2 centred{0.5, 0.5};
 
 // The cut that shows a sheet's first frame.
 constexpr Rect firstCell(double width, double height) { return {0, 0, width, height}; }
+constexpr Rect firstCell(const Sheet& sheet) {
+  return firstCell(sheet.frameWidth, sheet.frameHeight);
+}
 // The cut to the left of it, which has a frame's size and shows nothing.
 constexpr Rect emptyCell(double width, double height) { return {-width, 0, width, height}; }
+constexpr Rect emptyCell(const Sheet& sheet) {
+  return emptyCell(sheet.frameWidth, sheet.frameHeight);
+}
 
 // A transparent sprite still answers taps; a hidden one does not.
 enum class Look { Shown, Hidden, Transparent };

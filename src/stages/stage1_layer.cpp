@@ -397,11 +397,10 @@ void Stage1Layer::playGettingUp() {
 }
 
 void Stage1Layer::playExit() {
-  play_EffectSnd(Sound::Solve);
   sprite(ExitFrame).setZ(inFrontOfHeroZ);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), flipX(true),
-                       together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
-                       fadeOut(0.3)));
+  celebrate(sequence(flipX(true),
+                     together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
+                     fadeOut(0.3)));
 }
 
 // --- The puzzle ---

@@ -432,13 +432,11 @@ void Stage3Layer::wakeSleeperOnceInView() {
 // He walks down the path and jumps into the portal.
 void Stage3Layer::playLeave() {
   const Vec2 brink = design(390, 80);
-  play_EffectSnd(Sound::Solve);
   sprite(PortalEdge).setVisible(true);
   gl_pParticle_Pos = brink;
   effects.create_effect(Effect::Dust);
-  ani_EventAc(sequence(
-      hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), hero.idle(),
-      together(moveTo(1.6, design(852, 160)), hero.clip(Clip::WalkFront, 2)),
+  celebrate(sequence(
+      hero.idle(), together(moveTo(1.6, design(852, 160)), hero.clip(Clip::WalkFront, 2)),
       together(moveTo(1.92, brink), hero.clip(Clip::WalkSide, 3)), hero.clip(Clip::Crouch),
       effects.draw(Effect::Dust),
       together(jumpBy(1.2, design(-280, -200), ZQConvertPoint(120)), hero.clip(Clip::FallDown3))));

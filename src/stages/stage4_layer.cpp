@@ -308,11 +308,9 @@ void Stage4Layer::playTunnel() {
 
 void Stage4Layer::playExit() {
   gl_iMission = Leaving;
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
-                       together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
-                                moveTo(1.6, design(800, 260)))));
+  celebrate(sequence(together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
+                     together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
+                              moveTo(1.6, design(800, 260)))));
 }
 
 // --- The puzzle ---

@@ -294,11 +294,9 @@ void Stage5Layer::beginPuzzle() {
 void Stage5Layer::playExit() {
   gl_pParticle_Pos = {gl_pHero_Pos.x, ZQConvertPoint(70)};
   effects.create_effect(Effect::Dust);
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
-                       leapTo(gl_pParticle_Pos, onFloor),
-                       leaveBy(design(530, 70), design(530, 120))));
+  celebrate(sequence(together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
+                     leapTo(gl_pParticle_Pos, onFloor),
+                     leaveBy(design(530, 70), design(530, 120))));
 }
 
 // --- The puzzle ---

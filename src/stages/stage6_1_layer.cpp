@@ -251,7 +251,7 @@ void Stage6_1Layer::playRightClimb() {
   gl_iMission = RightClimb;
   play_EffectSnd(Sound::Solve);
   ani_EventAc(sequence(
-      delay(0.3), hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
+      delay(0.3), hero.bigWow(),
       together(flipX(true), moveTo(1.28, design(890, 270)), hero.clip(Clip::WalkSide, 2)),
       flipX(false), climbTo(890), hero.idle(),
       together(moveTo(1.28, design(512, 1300)), hero.clip(Clip::WalkSide, 2)),

@@ -184,10 +184,8 @@ void Stage7Layer::ani_OpeningAc() {
 void Stage7Layer::playExit() {
   const Vec2 landing = design(210, 960);
   prepareDust(landing, onCeiling);
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       leapTo(landing, onCeiling), leaveBy(design(530, 950), design(530, 930)),
-                       effects.remove(Effect::Dust)));
+  celebrate(sequence(leapTo(landing, onCeiling), leaveBy(design(530, 950), design(530, 930)),
+                     effects.remove(Effect::Dust)));
 }
 
 // It billows away from the side of the room that he lands on.

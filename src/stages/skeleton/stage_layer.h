@@ -117,6 +117,8 @@ class StageLayer : public Layer {
   void beginEvent();
   // Begins an event and has the hero play it, under the speed button. It ends with set_Mission().
   void ani_EventAc(const Action& storyboard);
+  // The puzzle is solved: a fanfare, and an event that opens with the hero's big wow.
+  void celebrate(const Action& afterwards);
   void playSide(SideAction side, const Action& action);
   // Back to free play after an event: at normal speed, without the button, the hero idling.
   void resumePlay();

@@ -544,11 +544,10 @@ void Stage1Layer::useItem(int number, int item) {
   } else {
     retireCircle(LowerSocket);
   }
-  delete_InvenItem(item);
+  giveItem(number, item);
+  stateOf(item) = ObjState::Done;
   object(number).setVisible(false);
   sprite(upper ? UpperFitted : LowerFitted).setVisible(true);
-  stateOf(item) = stateOf(number) = ObjState::Done;
-  gl_Hero_Action = Reaction::Wow;
   object(number).run(sequence(delay(0.3), settle(number), effects.remove(Effect::Sparkle)));
 }
 

@@ -363,9 +363,7 @@ void Stage4Layer::useItem(int number, int item) {
     gl_Hero_Action = Reaction::Miss;
     return;
   }
-  delete_InvenItem(item);
-  stateOf(number) = ObjState::Done;
-  gl_Hero_Action = Reaction::Wow;
+  giveItem(number, item);
 }
 
 void Stage4Layer::afterItem() {

@@ -329,9 +329,7 @@ void Stage5Layer::useItem(int number, int item) {
     gl_Hero_Action = Reaction::Miss;
     return;
   }
-  delete_InvenItem(item);
-  gl_Hero_Action = Reaction::Wow;
-  stateOf(Keyhole) = ObjState::Done;
+  giveItem(Keyhole, item);
   stateOf(Doorway) = ObjState::AlwaysTappable;
   effects.show(Effect::Hole);
   object(Doorway).setOpacity(0);

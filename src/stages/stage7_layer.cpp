@@ -209,9 +209,7 @@ void Stage7Layer::ani_MoveObj(int number) {
 // The sun stone is the only item here.
 void Stage7Layer::useItem(int number, int item) {
   if (number != Socket) return;
-  delete_InvenItem(item);
-  gl_Hero_Action = Reaction::Wow;
-  stateOf(Socket) = ObjState::Done;
+  giveItem(Socket, item);
   object(Socket).setOpacity(opaque);
   object(Socket).run(sequence(delay(0.3), effects.remove(Effect::Sparkle)));
 }

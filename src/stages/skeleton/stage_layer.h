@@ -107,6 +107,8 @@ class StageLayer : public Layer {
   void pickUp(int number);
   // The hero eats the object, and holds it as an item.
   void collect(int number, int item);
+  // The object takes the item, which leaves the bag, and is done with. The hero is pleased.
+  void giveItem(int number, int item);
   // Shakes the room if the object's row says so.
   void shakeFor(int number);
   Shake shakeOf(int number) const { return plan_.objects.at(number).shake; }

@@ -222,19 +222,19 @@ Vec2 tipOfIcicle() { return Scenery::cornerOf(Drip) + design(dripCell).centre() 
 Stage4Layer::Stage4Layer() : StageLayer(plan()) {}
 
 void Stage4Layer::createBgItemAction() {
-  const auto film = [this](int key, const Sheet& sheet) {
-    return imageDictionary.createAnimation_WQ(FirstLoop + (key - Firefly), sheet);
+  const auto loopOf = [this](int key, const Sheet& sheet) {
+    return film(FirstLoop + (key - Firefly), sheet);
   };
   const auto loop = [&](int key, const Sheet& sheet) {
-    sprite(key).run(forever(film(key, sheet)));
+    sprite(key).run(forever(loopOf(key, sheet)));
   };
   const auto glint = [&](int key, const Sheet& sheet, int times, double pause) {
     sprite(key).run(
-        forever(sequence(appear(), repeat(times, film(key, sheet)), disappear(), delay(pause))));
+        forever(sequence(appear(), repeat(times, loopOf(key, sheet)), disappear(), delay(pause))));
   };
 
   sprite(Firefly).run(forever(sequence(
-      appear(), film(Firefly, {"bg/s4/s4_bg_item_1.png", 88, 172, 6, 6, 0.15}), fadeOut(0.1))));
+      appear(), loopOf(Firefly, {"bg/s4/s4_bg_item_1.png", 88, 172, 6, 6, 0.15}), fadeOut(0.1))));
   glint(BlockGlints, {"bg/s4/s4_bg_item_2.png", 162, 272, 2, 2, 0.2}, 2, 2.0);
   glint(IcicleGlints, {"bg/s4/s4_bg_item_3.png", 126, 258, 2, 2, 0.2}, 1, 1.5);
   glint(PondGlints, {"bg/s4/s4_bg_item_4.png", 180, 110, 5, 5, 0.15}, 1, 2.5);

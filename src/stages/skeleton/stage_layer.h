@@ -90,6 +90,10 @@ class StageLayer : public Layer {
   // --- Verbs for the stage's own code ---
 
   Sprite& sprite(int key) const { return imageDictionary.sprite(key); }
+  // A sheet's animation, which the dictionary keeps under the key.
+  Action film(int key, const Sheet& sheet) {
+    return imageDictionary.createAnimation_WQ(key, sheet);
+  }
   int keyOf(int number) const { return scenery.keyOf(number); }
   // An object's centre by the position table.
   Vec2 centreOf(int number) const { return scenery.centreOf(keyOf(number)); }

@@ -8,6 +8,8 @@ namespace {
 
 using enum Shaft::Key;
 
+constexpr int skyZ = 0;
+constexpr int hillsZ = 1;
 constexpr int overTheDiggerZ = 10;
 constexpr int frontLayerZ = 16;
 
@@ -61,8 +63,8 @@ std::vector<Piece> roomPieces(const ShaftLayout& layout) {
 }
 
 StagePlan furnished(StagePlan plan, const ShaftLayout& layout) {
-  plan.backBg = {farLayer(Sky, "bg/s6/s6_bg_back_1.png", 0),
-                 farLayer(Hills, "bg/s6/s6_bg_back_2.png", 1)};
+  plan.backBg = {farLayer(Sky, "bg/s6/s6_bg_back_1.png", skyZ),
+                 farLayer(Hills, "bg/s6/s6_bg_back_2.png", hillsZ)};
   plan.frontBg = {{FrontLeft, "bg/s6/s6_bg_front_1.png", {-20, 0}, frontLayerZ, onLayer},
                   frontPiece(FrontWall, "bg/s6/s6_bg_front_1_1.png", {920, 248}),
                   frontPiece(FrontRight, "bg/s6/s6_bg_front_1_2.png", {584, 0})};

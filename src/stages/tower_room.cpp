@@ -13,6 +13,7 @@ enum WallPlant { Bush, Frog, Drip, FirstFern };
 enum Loop { Trickling, Dripping, FirstFernSwaying, Glittering = 7, OwlPeeping, FrogLeaping };
 enum Toy { Owl, Pond, Can };
 
+constexpr int skyZ = 0;
 constexpr int frontLayerZ = 16;
 constexpr int fireflyZ = 20;
 
@@ -103,7 +104,7 @@ std::vector<ObjectRow> toys(const TowerLayout& layout) {
 }
 
 StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
-  plan.backBg = {{Sky, "bg/s5/s5_bg_back_1.png", {-40, 328}, 0, onLayer}};
+  plan.backBg = {{Sky, "bg/s5/s5_bg_back_1.png", {-40, 328}, skyZ, onLayer}};
   plan.frontBg = {
       {FrontLeft, "bg/s5/s5_bg_front_1.png", {-20, 0}, frontLayerZ, onLayer},
       {FrontRight, "bg/s5/s5_bg_front_1_1.png", {1024, 0}, frontLayerZ, FrontLeft},

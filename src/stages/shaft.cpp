@@ -1,6 +1,5 @@
 #include "stages/shaft.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zibble {
@@ -71,9 +70,7 @@ StagePlan furnished(StagePlan plan, const ShaftLayout& layout) {
   plan.portal = Portal{design(496, 1372)};
   plan.ripplesAfterEveryTouch = true;
 
-  // Of two pieces at one z, the one with the higher key lies on top.
-  std::ranges::copy(roomPieces(layout), std::back_inserter(plan.mainBg));
-  std::ranges::sort(plan.mainBg, {}, &Piece::key);
+  addInKeyOrder(plan.mainBg, roomPieces(layout));
   return plan;
 }
 

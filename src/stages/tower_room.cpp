@@ -111,9 +111,7 @@ StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
       {FrontGrass, "bg/s5/s5_bg_front_2.png", {layout.frontGrassX, 156}, frontLayerZ, FrontLeft},
   };
 
-  // Of two pieces at one z, the one with the higher key lies on top.
-  std::ranges::copy(roomPieces(layout), std::back_inserter(plan.mainBg));
-  std::ranges::sort(plan.mainBg, {}, &Piece::key);
+  addInKeyOrder(plan.mainBg, roomPieces(layout));
 
   std::ranges::copy(toys(layout), std::back_inserter(plan.objects));
   Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyCell);

@@ -4,7 +4,9 @@
 // A plan is made when its layer is, so it can use design(), the window's size and bgImgSize.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +69,13 @@ struct Piece {
   bool mirrored = false;
   bool crisp = false;  // drawn without smoothing
 };
+
+// Adds a shared room's pieces to a stage's own. Of two pieces at one z, the one with the higher key
+// lies on top, so the whole list is put in the order of the keys.
+inline void addInKeyOrder(std::vector<Piece>& pieces, const std::vector<Piece>& more) {
+  std::ranges::copy(more, std::back_inserter(pieces));
+  std::ranges::sort(pieces, {}, &Piece::key);
+}
 
 enum class Shake { None = 0, Vertical = 1, Sideways = 2 };
 

@@ -67,7 +67,9 @@ constexpr int bedTag = 8;
 constexpr int twinkles = 5;
 constexpr double cloudAltitude = 650;
 constexpr Vec2 landingPlace{1028, 372};
+// Scroll offsets, in design units.
 constexpr Vec2 viewOfPortal{-40, -40};
+Vec2 viewOfFlowers() { return {-20, isTablet() ? -100.0 : -160.0}; }
 
 struct Bed {
   Vec2 corner;
@@ -404,7 +406,7 @@ void Stage3Layer::playWatering(int bed) {
   gl_iMission = FirstFlower + flowerCount++;
   beginEvent();
   effects.create_effect(Effect::Flower);
-  RoomScroll::scrollTo(design(-20, isTablet() ? -100 : -160));
+  RoomScroll::scrollTo(design(viewOfFlowers()));
 
   playSide({keyOf(bed), bedTag},
            sequence(delay(1.2), imageDictionary.animation(FirstBedFilling + bed - Bed1)));

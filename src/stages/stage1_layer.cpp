@@ -329,16 +329,15 @@ void Stage1Layer::set_Mission() {
   enterEventMode();
 }
 
-bool Stage1Layer::check_SceneCompletion() const {
-  return isDone(UpperSocket) && isDone(LowerSocket) && isDone(Pile) &&
-         stateOf(Cushion) == ObjState::Tappable;
+// The sockets are mended, and the cushion lies where he will land.
+bool Stage1Layer::isUpperFloorDone() const {
+  return isDone(UpperSocket) && isDone(LowerSocket) && stateOf(Cushion) == ObjState::Tappable;
 }
 
+bool Stage1Layer::check_SceneCompletion() const { return isUpperFloorDone() && isDone(Pile); }
+
 void Stage1Layer::check_Mission_DownFloor() {
-  if (gl_iMission == UpperFloor && isDone(UpperSocket) && isDone(LowerSocket) &&
-      stateOf(Cushion) == ObjState::Tappable) {
-    set_Mission();
-  }
+  if (gl_iMission == UpperFloor && isUpperFloorDone()) set_Mission();
 }
 
 std::vector<StageLayer::SideAction> Stage1Layer::sideActions() const {

@@ -1,6 +1,5 @@
 #include "stages/shaft.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zibble {
@@ -8,6 +7,8 @@ namespace {
 
 using enum Shaft::Key;
 
+constexpr int skyZ = 0;
+constexpr int hillsZ = 1;
 constexpr int overTheDiggerZ = 10;
 constexpr int frontLayerZ = 16;
 
@@ -61,17 +62,15 @@ std::vector<Piece> roomPieces(const ShaftLayout& layout) {
 }
 
 StagePlan furnished(StagePlan plan, const ShaftLayout& layout) {
-  plan.backBg = {farLayer(Sky, "bg/s6/s6_bg_back_1.png", 0),
-                 farLayer(Hills, "bg/s6/s6_bg_back_2.png", 1)};
+  plan.backBg = {farLayer(Sky, "bg/s6/s6_bg_back_1.png", skyZ),
+                 farLayer(Hills, "bg/s6/s6_bg_back_2.png", hillsZ)};
   plan.frontBg = {{FrontLeft, "bg/s6/s6_bg_front_1.png", {-20, 0}, frontLayerZ, onLayer},
                   frontPiece(FrontWall, "bg/s6/s6_bg_front_1_1.png", {920, 248}),
                   frontPiece(FrontRight, "bg/s6/s6_bg_front_1_2.png", {584, 0})};
   plan.portal = Portal{design(496, 1372)};
   plan.ripplesAfterEveryTouch = true;
 
-  // Of two pieces at one z, the one with the higher key lies on top.
-  std::ranges::copy(roomPieces(layout), std::back_inserter(plan.mainBg));
-  std::ranges::sort(plan.mainBg, {}, &Piece::key);
+  addInKeyOrder(plan.mainBg, roomPieces(layout));
   return plan;
 }
 

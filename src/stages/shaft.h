@@ -51,9 +51,6 @@ class Shaft : public StageLayer {
   void createBgItemAction() override;
   void reportFinished() override;
 
-  Action film(int key, const Sheet& sheet) {
-    return imageDictionary.createAnimation_WQ(key, sheet);
-  }
   // The sheets of Vin, the green giver and the plants are stored at half size.
   Action halfSizeFilm(int key, Sheet sheet);
 

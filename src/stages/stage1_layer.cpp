@@ -46,7 +46,13 @@ constexpr int middleCracks = 2;
 constexpr int pileCracks = 4;
 constexpr int podTag = 20;
 constexpr int cushionTag = 8;
+constexpr int outsideZ = 3;  // behind the room's picture, seen through its windows
+constexpr int wallZ = 4;
+constexpr int behindObjectsZ = 7;
+constexpr int overObjectsZ = 9;
+constexpr int crackZ = 10;
 constexpr int inFrontOfHeroZ = 18;
+constexpr int foregroundZ = 19;
 constexpr double pushDistance = 86;
 constexpr double secondsBetweenPassersBy = 25;
 
@@ -69,31 +75,31 @@ std::string itemPicture(int number) {
 
 std::vector<Piece> roomPieces() {
   std::vector<Piece> pieces = {
-      {Foreground, "bg/s1/s1_bg_2.png", {726, 0}, 19},
-      {Holder, itemPicture(1), {146, 556}, 9},
+      {Foreground, "bg/s1/s1_bg_2.png", {726, 0}, foregroundZ},
+      {Holder, itemPicture(1), {146, 556}, overObjectsZ},
       {Pod, itemPicture(2), {0, 544}, inFrontOfHeroZ},
       {.key = UpperFitted,
        .picture = itemPicture(3),
        .corner = {630, 328},
-       .z = 7,
+       .z = behindObjectsZ,
        .look = Look::Hidden},
       {.key = LowerFitted,
        .picture = itemPicture(4),
        .corner = {552, 228},
-       .z = 7,
+       .z = behindObjectsZ,
        .look = Look::Hidden},
-      {ExitFrame, itemPicture(5), {904, 134}, 7},
-      {PileMiddle, itemPicture(6), {726, 62}, 9},
-      {PileFront, itemPicture(7), {780, 32}, 9},
-      {Light, itemPicture(8), {316, 538}, 7},
-      {Slider, itemPicture(9), {498, 208}, 7},
-      {SliderTrack, itemPicture(10), {482, 202}, 7},
-      {Flicker, itemPicture(11), {442, 574}, 7, roomKey, {}, Rect{0, 0, 102, 52}},
-      {Pendulum, itemPicture(12), {320, 126}, 7, roomKey, {0.5, 0}},
-      {Puff1, itemPicture(13), {874, 764}, 7, roomKey, centred},
-      {Puff2, itemPicture(13), {902, 770}, 7, roomKey, centred},
-      {Puff3, itemPicture(13), {930, 764}, 7, roomKey, centred},
-      {Lamp, itemPicture(16), {422, 886}, 7, roomKey, {0.5, 1}},
+      {ExitFrame, itemPicture(5), {904, 134}, behindObjectsZ},
+      {PileMiddle, itemPicture(6), {726, 62}, overObjectsZ},
+      {PileFront, itemPicture(7), {780, 32}, overObjectsZ},
+      {Light, itemPicture(8), {316, 538}, behindObjectsZ},
+      {Slider, itemPicture(9), {498, 208}, behindObjectsZ},
+      {SliderTrack, itemPicture(10), {482, 202}, behindObjectsZ},
+      {Flicker, itemPicture(11), {442, 574}, behindObjectsZ, roomKey, {}, Rect{0, 0, 102, 52}},
+      {Pendulum, itemPicture(12), {320, 126}, behindObjectsZ, roomKey, {0.5, 0}},
+      {Puff1, itemPicture(13), {874, 764}, behindObjectsZ, roomKey, centred},
+      {Puff2, itemPicture(13), {902, 770}, behindObjectsZ, roomKey, centred},
+      {Puff3, itemPicture(13), {930, 764}, behindObjectsZ, roomKey, centred},
+      {Lamp, itemPicture(16), {422, 886}, behindObjectsZ, roomKey, {0.5, 1}},
   };
   const auto addCracks = [&](int firstKey, int count, const char* sheet, Vec2 corner, Size cell) {
     for (int i = 0; i < count; ++i) {
@@ -102,7 +108,7 @@ std::vector<Piece> roomPieces() {
       pieces.push_back({.key = firstKey + i,
                         .picture = sheet,
                         .corner = corner,
-                        .z = 10,
+                        .z = crackZ,
                         .cut = cut,
                         .look = Look::Hidden});
     }
@@ -111,21 +117,25 @@ std::vector<Piece> roomPieces() {
   addCracks(FirstPileCrack, pileCracks, "bg/s1/s1_obj_7_1.png", {730, 100}, {264, 212});
   for (Piece& piece : pieces) piece.crisp = true;
 
-  pieces.insert(
-      pieces.begin(),
-      {
-          {roomKey, "bg/s1/s1_bg_1.png", {0, 0}, 4, onScrollNode},
-          {PasserBy1, itemPicture(17), {1024, 680}, 3, onScrollNode},
-          {PasserBy2, itemPicture(18), {-830, 708}, 3, onScrollNode},
-          {PasserBy3, itemPicture(19), {1024, 708}, 3, onScrollNode, {}, Rect{0, 76, 986, 170}},
-          {.key = PasserBy3Tail,
-           .picture = itemPicture(20),
-           .corner = {986, 0},
-           .z = 3,
-           .parent = PasserBy3,
-           .cut = Rect{0, 76, 984, 170},
-           .crisp = true},
-      });
+  pieces.insert(pieces.begin(),
+                {
+                    {roomKey, "bg/s1/s1_bg_1.png", {0, 0}, wallZ, onScrollNode},
+                    {PasserBy1, itemPicture(17), {1024, 680}, outsideZ, onScrollNode},
+                    {PasserBy2, itemPicture(18), {-830, 708}, outsideZ, onScrollNode},
+                    {.key = PasserBy3,
+                     .picture = itemPicture(19),
+                     .corner = {1024, 708},
+                     .z = outsideZ,
+                     .parent = onScrollNode,
+                     .cut = Rect{0, 76, 986, 170}},
+                    {.key = PasserBy3Tail,
+                     .picture = itemPicture(20),
+                     .corner = {986, 0},
+                     .z = outsideZ,
+                     .parent = PasserBy3,
+                     .cut = Rect{0, 76, 984, 170},
+                     .crisp = true},
+                });
   return pieces;
 }
 
@@ -215,7 +225,7 @@ StagePlan plan() {
       .backBg = {{UpperView, "bg/s1/s1_bg_back_1.png", {66, 636}, 2, onLayer},
                  {LowerView, "bg/s1/s1_bg_back_1_1.png", {796, 64}, 2, onLayer}},
       .mainBg = roomPieces(),
-      .portal = Portal{design(890, 164), 4},
+      .portal = Portal{design(890, 164), wallZ},
       .objKeyBase = FirstObject,
       .objects = objects(),
       .hero = heroPlan(),
@@ -319,16 +329,15 @@ void Stage1Layer::set_Mission() {
   enterEventMode();
 }
 
-bool Stage1Layer::check_SceneCompletion() const {
-  return isDone(UpperSocket) && isDone(LowerSocket) && isDone(Pile) &&
-         stateOf(Cushion) == ObjState::Tappable;
+// The sockets are mended, and the cushion lies where he will land.
+bool Stage1Layer::isUpperFloorDone() const {
+  return isDone(UpperSocket) && isDone(LowerSocket) && stateOf(Cushion) == ObjState::Tappable;
 }
 
+bool Stage1Layer::check_SceneCompletion() const { return isUpperFloorDone() && isDone(Pile); }
+
 void Stage1Layer::check_Mission_DownFloor() {
-  if (gl_iMission == UpperFloor && isDone(UpperSocket) && isDone(LowerSocket) &&
-      stateOf(Cushion) == ObjState::Tappable) {
-    set_Mission();
-  }
+  if (gl_iMission == UpperFloor && isUpperFloorDone()) set_Mission();
 }
 
 std::vector<StageLayer::SideAction> Stage1Layer::sideActions() const {
@@ -397,11 +406,10 @@ void Stage1Layer::playGettingUp() {
 }
 
 void Stage1Layer::playExit() {
-  play_EffectSnd(Sound::Solve);
   sprite(ExitFrame).setZ(inFrontOfHeroZ);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), flipX(true),
-                       together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
-                       fadeOut(0.3)));
+  celebrate(sequence(flipX(true),
+                     together(hero.clip(Clip::WalkSide, 2), moveTo(1.28, design(960, 196))),
+                     fadeOut(0.3)));
 }
 
 // --- The puzzle ---
@@ -545,11 +553,10 @@ void Stage1Layer::useItem(int number, int item) {
   } else {
     retireCircle(LowerSocket);
   }
-  delete_InvenItem(item);
+  giveItem(number, item);
+  stateOf(item) = ObjState::Done;
   object(number).setVisible(false);
   sprite(upper ? UpperFitted : LowerFitted).setVisible(true);
-  stateOf(item) = stateOf(number) = ObjState::Done;
-  gl_Hero_Action = Reaction::Wow;
   object(number).run(sequence(delay(0.3), settle(number), effects.remove(Effect::Sparkle)));
 }
 

@@ -36,6 +36,7 @@ class Stage1Layer : public StageLayer {
   void bgShake(int number) override;
 
   void set_Mission() override;
+  bool isUpperFloorDone() const;
   bool check_SceneCompletion() const;
   void check_Mission_DownFloor();
   std::vector<SideAction> sideActions() const override;

@@ -34,6 +34,12 @@ enum Key {
   HelpKey = 84,
 };
 
+constexpr int farZ = 0;
+constexpr int middleZ = 1;
+constexpr int fieldZ = 4;
+constexpr int nearZ = 5;  // of the giant and the near debris, over the rest of the middle distance
+constexpr int portalZ = 7;
+
 constexpr int intactPieces = 3;
 constexpr int ruinedPieces = 4;
 constexpr int giantSegments = 3;
@@ -63,14 +69,18 @@ constexpr Tether tethers[] = {
 std::vector<Piece> distance() {
   constexpr Vec2 far{-40, 240};
   const auto inSky = [&](int key, const char* picture, Vec2 corner, std::optional<Rect> cut = {}) {
-    return Piece{
-        .key = key, .picture = picture, .corner = corner - far, .z = 0, .parent = Far, .cut = cut};
+    return Piece{.key = key,
+                 .picture = picture,
+                 .corner = corner - far,
+                 .z = farZ,
+                 .parent = Far,
+                 .cut = cut};
   };
   const auto ruined = [](int i, const char* picture, Vec2 corner) {
     return Piece{.key = FirstRuined + i,
                  .picture = picture,
                  .corner = corner,
-                 .z = 1,
+                 .z = middleZ,
                  .parent = Middle,
                  .look = Look::Hidden,
                  .crisp = true};
@@ -79,13 +89,13 @@ std::vector<Piece> distance() {
     return Piece{.key = key,
                  .picture = picture,
                  .corner = corner,
-                 .z = 5,
+                 .z = nearZ,
                  .parent = key == Giant ? Middle : Giant,
                  .crisp = true};
   };
   return {
-      {Far, "bg/s2/s2_bg_back_1.png", far, 0, onLayer},
-      {FarEnd, "bg/s2/s2_bg_back_1_1.png", {1024, 0}, 0, Far},
+      {Far, "bg/s2/s2_bg_back_1.png", far, farZ, onLayer},
+      {FarEnd, "bg/s2/s2_bg_back_1_1.png", {1024, 0}, farZ, Far},
       inSky(FirstTwinkle, "bg/s2/s2_bg_item_1.png", {128, 536}),
       inSky(FirstTwinkle + 1, "bg/s2/s2_bg_item_2.png", {484, 596}),
       inSky(FirstTwinkle + 2, "bg/s2/s2_bg_item_3.png", {926, 600}),
@@ -93,22 +103,22 @@ std::vector<Piece> distance() {
       inSky(LeftPlume, "bg/s2/s2_bg_item_5_1.png", {74, 254}, Rect{624, 0, 208, 600}),
       inSky(RightPlume, "bg/s2/s2_bg_item_6_1.png", {640, 274}, Rect{540, 0, 180, 590}),
 
-      {Middle, "bg/s2/s2_bg_back_2.png", {-20, -40}, 1, onLayer},
-      {MiddleEnd, "bg/s2/s2_bg_back_2_1.png", {1024, 0}, 1, Middle},
-      {FirstIntact, "bg/s2/s2_bg_back_2_1_1.png", {406, 288}, 1, Middle},
-      {FirstIntact + 1, "bg/s2/s2_bg_back_2_1_2.png", {588, 222}, 1, Middle},
-      {FirstIntact + 2, "bg/s2/s2_bg_back_2_1_3.png", {1090, 314}, 1, Middle},
+      {Middle, "bg/s2/s2_bg_back_2.png", {-20, -40}, middleZ, onLayer},
+      {MiddleEnd, "bg/s2/s2_bg_back_2_1.png", {1024, 0}, middleZ, Middle},
+      {FirstIntact, "bg/s2/s2_bg_back_2_1_1.png", {406, 288}, middleZ, Middle},
+      {FirstIntact + 1, "bg/s2/s2_bg_back_2_1_2.png", {588, 222}, middleZ, Middle},
+      {FirstIntact + 2, "bg/s2/s2_bg_back_2_1_3.png", {1090, 314}, middleZ, Middle},
       ruined(0, "bg/s2/s2_bg_back_2_2_1.png", {18, 206}),
       ruined(1, "bg/s2/s2_bg_back_2_2_2.png", {144, 294}),
       ruined(2, "bg/s2/s2_bg_back_2_2_3.png", {482, 216}),
       ruined(3, "bg/s2/s2_bg_back_2_2_4.png", {908, 206}),
-      {FarDebris, "bg/s2/s2_bg_back_2_3.png", {276, 56}, 1, Middle},
+      {FarDebris, "bg/s2/s2_bg_back_2_3.png", {276, 56}, middleZ, Middle},
       giant(Giant, "bg/s2/s2_bg_item_9.png", {1300, 240}),
       giant(FirstGiantSegment, "bg/s2/s2_bg_item_10.png", {1024, 0}),
       giant(FirstGiantSegment + 1, "bg/s2/s2_bg_item_11.png", {2048, 0}),
       giant(FirstGiantSegment + 2, "bg/s2/s2_bg_item_12.png", {3072, 0}),
-      {NearDebris, "bg/s2/s2_bg_back_2_4.png", {0, 142}, 5, Middle},
-      {NearDebrisTail, "bg/s2/s2_bg_back_2_4_1.png", {1024, 0}, 5, NearDebris},
+      {NearDebris, "bg/s2/s2_bg_back_2_4.png", {0, 142}, nearZ, Middle},
+      {NearDebrisTail, "bg/s2/s2_bg_back_2_4_1.png", {1024, 0}, nearZ, NearDebris},
   };
 }
 
@@ -163,7 +173,7 @@ std::vector<EffectRow> effectRows() {
        .scale = 2,
        .endless = true,
        .parent = Giant,
-       .z = 5},
+       .z = nearZ},
       {.id = Effect::Cloud,
        .description = "effect/effect_cloud.plist",
        .places =
@@ -178,11 +188,11 @@ StagePlan plan() {
   return {
       .endMission = Finished,
       .backBg = distance(),
-      .mainBg = {{roomKey, "bg/s2/s2_bg_1.png", {0, 0}, 4, onScrollNode},
-                 {CloudBase, "bg/s2/s2_bg_item_7.png", {64, 84}, 4},
-                 {Cloud, "bg/s2/s2_bg_item_8.png", {42, 146}, 4},
-                 {FieldEnd, "bg/s2/s2_bg_2.png", {714, 0}, 4}},
-      .portal = Portal{{120, ZQConvertPoint(146) - 10}, 7},
+      .mainBg = {{roomKey, "bg/s2/s2_bg_1.png", {0, 0}, fieldZ, onScrollNode},
+                 {CloudBase, "bg/s2/s2_bg_item_7.png", {64, 84}, fieldZ},
+                 {Cloud, "bg/s2/s2_bg_item_8.png", {42, 146}, fieldZ},
+                 {FieldEnd, "bg/s2/s2_bg_2.png", {714, 0}, fieldZ}},
+      .portal = Portal{{120, ZQConvertPoint(146) - 10}, portalZ},
       .objKeyBase = FirstObject,
       .objects = objects(),
       .hero = heroPlan(),

@@ -67,7 +67,9 @@ constexpr int bedTag = 8;
 constexpr int twinkles = 5;
 constexpr double cloudAltitude = 650;
 constexpr Vec2 landingPlace{1028, 372};
+// Scroll offsets, in design units.
 constexpr Vec2 viewOfPortal{-40, -40};
+Vec2 viewOfFlowers() { return {-20, isTablet() ? -100.0 : -160.0}; }
 
 struct Bed {
   Vec2 corner;
@@ -104,9 +106,6 @@ constexpr Sheet sleeping{"bg/s3/s3_obj_12.png", 404, 248, 4, 2, 0.5};
 
 constexpr Sheet bucketSheet(const char* path) { return {path, 160, 40, 4, 4, 0.1}; }
 constexpr Sheet basinSheet(const char* path) { return {path, 212, 64, 4, 4, 0.1}; }
-constexpr Rect firstCellOf(const Sheet& sheet) {
-  return firstCell(sheet.frameWidth, sheet.frameHeight);
-}
 
 bool isWatering() { return gl_iMission >= FirstFlower && gl_iMission <= LastFlower; }
 
@@ -147,7 +146,7 @@ std::vector<Piece> grounds() {
                  .picture = flower.opening.path,
                  .corner = flower.corner,
                  .z = plantZ,
-                 .cut = firstCellOf(flower.opening)};
+                 .cut = firstCell(flower.opening)};
   };
   const auto butterfly = [](int key, const char* picture, Vec2 corner, Rect cut) {
     return Piece{.key = key, .picture = picture, .corner = corner, .z = sceneryZ, .cut = cut};
@@ -186,12 +185,12 @@ std::vector<ObjectRow> objects() {
   using enum ObjState;
   const auto atRest = [](const Sheet& sheet, Vec2 corner, ObjState state) {
     return ObjectRow{
-        .picture = sheet.path, .corner = corner, .state = state, .cut = firstCellOf(sheet)};
+        .picture = sheet.path, .corner = corner, .state = state, .cut = firstCell(sheet)};
   };
   // It shows nothing until it is filled.
   const auto dry = [&](const Sheet& sheet, Vec2 corner, ObjState state) {
     ObjectRow row = atRest(sheet, corner, state);
-    row.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
+    row.cut = emptyCell(sheet);
     return row;
   };
   const Vec2 offstage{bgImgSize.width / -4 - 202, cloudAltitude};
@@ -407,7 +406,7 @@ void Stage3Layer::playWatering(int bed) {
   gl_iMission = FirstFlower + flowerCount++;
   beginEvent();
   effects.create_effect(Effect::Flower);
-  RoomScroll::scrollTo(design(-20, isTablet() ? -100 : -160));
+  RoomScroll::scrollTo(design(viewOfFlowers()));
 
   playSide({keyOf(bed), bedTag},
            sequence(delay(1.2), imageDictionary.animation(FirstBedFilling + bed - Bed1)));
@@ -435,13 +434,11 @@ void Stage3Layer::wakeSleeperOnceInView() {
 // He walks down the path and jumps into the portal.
 void Stage3Layer::playLeave() {
   const Vec2 brink = design(390, 80);
-  play_EffectSnd(Sound::Solve);
   sprite(PortalEdge).setVisible(true);
   gl_pParticle_Pos = brink;
   effects.create_effect(Effect::Dust);
-  ani_EventAc(sequence(
-      hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2), hero.idle(),
-      together(moveTo(1.6, design(852, 160)), hero.clip(Clip::WalkFront, 2)),
+  celebrate(sequence(
+      hero.idle(), together(moveTo(1.6, design(852, 160)), hero.clip(Clip::WalkFront, 2)),
       together(moveTo(1.92, brink), hero.clip(Clip::WalkSide, 3)), hero.clip(Clip::Crouch),
       effects.draw(Effect::Dust),
       together(jumpBy(1.2, design(-280, -200), ZQConvertPoint(120)), hero.clip(Clip::FallDown3))));

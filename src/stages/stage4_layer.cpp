@@ -35,7 +35,12 @@ constexpr int shardPictures = 3;
 constexpr Size dripCell{88, 102};
 constexpr double smallDripScale = 0.5;
 constexpr int wallZ = 4;
+constexpr int behindObjectsZ = 7;
+constexpr int overObjectsZ = 9;  // the glints, and what lies on the pond
+constexpr int batZ = 10;
+constexpr int pearlZ = 13;  // over the pool and under the hero
 constexpr int frontZ = 16;
+constexpr int dripZ = 18;  // over the hero, and under the giver and the stones
 constexpr int inFrontOfHeroZ = 20;
 constexpr int aboveVeilZ = 24;
 
@@ -72,19 +77,19 @@ std::vector<Piece> roomPieces() {
                                 .parent = onScrollNode,
                                 .crisp = true}};
   addTiles(pieces, FirstTile, "bg_1", {{0, 256}, {1024, 256}, {1024, 0}});
-  Piece unseen = item(Unseen, {608, 144}, 7);
+  Piece unseen = item(Unseen, {608, 144}, behindObjectsZ);
   unseen.look = Look::Transparent;
-  pieces.insert(
-      pieces.end(),
-      {item(BlockGlints, {0, 376}, 9, firstCell(162, 272)),
-       item(IcicleGlints, {1124, 500}, 9, firstCell(126, 258)),
-       item(PondGlints, {282, 238}, 9, firstCell(180, 110)),
-       item(Bat, {776, 532}, 10, firstCell(114, 170)),
-       item(HighCrystal, {1004, 498}, wallZ, firstCell(156, 186)),
-       item(LowCrystal, {130, 416}, wallZ, firstCell(130, 160)),
-       item(Mushroom, {1202, 338}, wallZ, firstCell(86, 116)), item(Pebbles, {266, 214}, 9),
-       item(Drip, {1170, 474}, 18, firstCell(dripCell.width, dripCell.height)), unseen,
-       item(PondIce, {254, 224}, 9)});
+  pieces.insert(pieces.end(),
+                {item(BlockGlints, {0, 376}, overObjectsZ, firstCell(162, 272)),
+                 item(IcicleGlints, {1124, 500}, overObjectsZ, firstCell(126, 258)),
+                 item(PondGlints, {282, 238}, overObjectsZ, firstCell(180, 110)),
+                 item(Bat, {776, 532}, batZ, firstCell(114, 170)),
+                 item(HighCrystal, {1004, 498}, wallZ, firstCell(156, 186)),
+                 item(LowCrystal, {130, 416}, wallZ, firstCell(130, 160)),
+                 item(Mushroom, {1202, 338}, wallZ, firstCell(86, 116)),
+                 item(Pebbles, {266, 214}, overObjectsZ),
+                 item(Drip, {1170, 474}, dripZ, firstCell(dripCell.width, dripCell.height)), unseen,
+                 item(PondIce, {254, 224}, overObjectsZ)});
   return pieces;
 }
 
@@ -124,7 +129,7 @@ std::vector<ObjectRow> objects() {
       {.picture = "bg/s4/s4_obj_10.png",
        .corner = {1134, 206},
        .state = Inactive,
-       .z = 13,
+       .z = pearlZ,
        .look = Look::Hidden},
       {.picture = "bg/s4/s4_obj_11.png", .corner = {721, 188}, .state = WantsItem, .crisp = true},
       {.picture = "bg/s4/s4_obj_12.png",
@@ -222,19 +227,19 @@ Vec2 tipOfIcicle() { return Scenery::cornerOf(Drip) + design(dripCell).centre() 
 Stage4Layer::Stage4Layer() : StageLayer(plan()) {}
 
 void Stage4Layer::createBgItemAction() {
-  const auto film = [this](int key, const Sheet& sheet) {
-    return imageDictionary.createAnimation_WQ(FirstLoop + (key - Firefly), sheet);
+  const auto loopOf = [this](int key, const Sheet& sheet) {
+    return film(FirstLoop + (key - Firefly), sheet);
   };
   const auto loop = [&](int key, const Sheet& sheet) {
-    sprite(key).run(forever(film(key, sheet)));
+    sprite(key).run(forever(loopOf(key, sheet)));
   };
   const auto glint = [&](int key, const Sheet& sheet, int times, double pause) {
     sprite(key).run(
-        forever(sequence(appear(), repeat(times, film(key, sheet)), disappear(), delay(pause))));
+        forever(sequence(appear(), repeat(times, loopOf(key, sheet)), disappear(), delay(pause))));
   };
 
   sprite(Firefly).run(forever(sequence(
-      appear(), film(Firefly, {"bg/s4/s4_bg_item_1.png", 88, 172, 6, 6, 0.15}), fadeOut(0.1))));
+      appear(), loopOf(Firefly, {"bg/s4/s4_bg_item_1.png", 88, 172, 6, 6, 0.15}), fadeOut(0.1))));
   glint(BlockGlints, {"bg/s4/s4_bg_item_2.png", 162, 272, 2, 2, 0.2}, 2, 2.0);
   glint(IcicleGlints, {"bg/s4/s4_bg_item_3.png", 126, 258, 2, 2, 0.2}, 1, 1.5);
   glint(PondGlints, {"bg/s4/s4_bg_item_4.png", 180, 110, 5, 5, 0.15}, 1, 2.5);
@@ -308,11 +313,9 @@ void Stage4Layer::playTunnel() {
 
 void Stage4Layer::playExit() {
   gl_iMission = Leaving;
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
-                       together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
-                                moveTo(1.6, design(800, 260)))));
+  celebrate(sequence(together(moveTo(1.6, design(810, 248)), hero.clip(Clip::WalkAway, 2)),
+                     together(scaleTo(1.0, 0.6), fadeOut(1.0), hero.clip(Clip::WalkAway, 2),
+                              moveTo(1.6, design(800, 260)))));
 }
 
 // --- The puzzle ---
@@ -365,9 +368,7 @@ void Stage4Layer::useItem(int number, int item) {
     gl_Hero_Action = Reaction::Miss;
     return;
   }
-  delete_InvenItem(item);
-  stateOf(number) = ObjState::Done;
-  gl_Hero_Action = Reaction::Wow;
+  giveItem(number, item);
 }
 
 void Stage4Layer::afterItem() {

@@ -217,8 +217,7 @@ Stage5Layer::Stage5Layer() : TowerRoom(layout, plan()) {}
 void Stage5Layer::createBgItemAction() {
   TowerRoom::createBgItemAction();
   object(DoorKey).setScale(0.01);
-  const Action glinting = imageDictionary.createAnimation_WQ(
-      Glinting, {"npc/s5_char_o_1_1.png", 46, 46, 3, 1, 0.15, {}, true});
+  const Action glinting = film(Glinting, {"npc/s5_char_o_1_1.png", 46, 46, 3, 1, 0.15, {}, true});
   sprite(Glint).run(forever(sequence(glinting, delay(3.0))));
 }
 
@@ -260,9 +259,6 @@ void Stage5Layer::playKidnap() {
   ani_EventAc(sequence(hero.clip(Clip::Glance), delay(4.65), hero.clip(Clip::SurpriseSide)));
   RoomScroll::scrollTo(design(viewOfFlower));
 
-  const auto film = [this](int key, const Sheet& sheet) {
-    return imageDictionary.createAnimation_WQ(key, sheet);
-  };
   const Action running =
       film(FlowerRunning, {"npc/s5_char_flo_3.png", 118, 148, 8, 4, 0.08, {35, 4}});
   effects.create_effect(Effect::Burst);
@@ -294,11 +290,9 @@ void Stage5Layer::beginPuzzle() {
 void Stage5Layer::playExit() {
   gl_pParticle_Pos = {gl_pHero_Pos.x, ZQConvertPoint(70)};
   effects.create_effect(Effect::Dust);
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
-                       leapTo(gl_pParticle_Pos, onFloor),
-                       leaveBy(design(530, 70), design(530, 120))));
+  celebrate(sequence(together(moveTo(0.64, design(960, 286)), hero.clip(Clip::WalkSide)),
+                     leapTo(gl_pParticle_Pos, onFloor),
+                     leaveBy(design(530, 70), design(530, 120))));
 }
 
 // --- The puzzle ---
@@ -331,9 +325,7 @@ void Stage5Layer::useItem(int number, int item) {
     gl_Hero_Action = Reaction::Miss;
     return;
   }
-  delete_InvenItem(item);
-  gl_Hero_Action = Reaction::Wow;
-  stateOf(Keyhole) = ObjState::Done;
+  giveItem(Keyhole, item);
   stateOf(Doorway) = ObjState::AlwaysTappable;
   effects.show(Effect::Hole);
   object(Doorway).setOpacity(0);
@@ -363,12 +355,9 @@ void Stage5Layer::meltIce() {
   effects.show(Effect::Fire);
   effects.create_effect(Effect::OrangeFire);
 
-  const Action cracking =
-      imageDictionary.createAnimation_WQ(IceCracking, {"npc/s5_char_o_2.png", 216, 136, 1, 1, 0.3});
-  const Action dripping = imageDictionary.createAnimation_WQ(
-      IceDripping, {"npc/s5_char_o_3.png", 216, 136, 2, 1, 0.15});
-  const Action thawing = imageDictionary.createAnimation_WQ(
-      GiverThawing, {"npc/s5_char_o_4.png", 108, 228, 10, 5, 0.2});
+  const Action cracking = film(IceCracking, {"npc/s5_char_o_2.png", 216, 136, 1, 1, 0.3});
+  const Action dripping = film(IceDripping, {"npc/s5_char_o_3.png", 216, 136, 2, 1, 0.15});
+  const Action thawing = film(GiverThawing, {"npc/s5_char_o_4.png", 108, 228, 10, 5, 0.2});
   object(Ice).run(
       sequence(cracking, repeat(5, dripping), disappear(), effects.draw(Effect::OrangeFire)));
   object(OrangeGiver)
@@ -397,8 +386,8 @@ void Stage5Layer::lightLantern() {
   object(DoorKey).setVisible(true);
   object(DoorKey).run(sequence(
       easeOut(0.5, together(rotateBy(1.0, 360), scaleTo(1.0, 1), moveTo(1.0, gl_pParticle_Pos))),
-      imageDictionary.createAnimation_WQ(KeyShining, {"bg/s5/s5_obj_8_1.png", 290, 162, 1, 1, 0.1}),
-      effects.draw(Effect::Dust), settle(Lantern), effects.remove(Effect::Dust)));
+      film(KeyShining, {"bg/s5/s5_obj_8_1.png", 290, 162, 1, 1, 0.1}), effects.draw(Effect::Dust),
+      settle(Lantern), effects.remove(Effect::Dust)));
 }
 
 void Stage5Layer::set_ObjState(int number) {

@@ -51,7 +51,7 @@ constexpr Plant plants[] = {
 // A stalk is empty at first, and its plant grows about the centre of that empty cell.
 Piece stalk(int key, const Sheet& sheet, Vec2 corner) {
   Piece piece = Shaft::halfSized(key, sheet.path, corner);
-  piece.cut = emptyCell(sheet.frameWidth, sheet.frameHeight);
+  piece.cut = emptyCell(sheet);
   piece.mirrored = key == Shaft::LowLeftStalk || key == Shaft::HighLeftStalk;
   return piece;
 }
@@ -251,7 +251,7 @@ void Stage6_1Layer::playRightClimb() {
   gl_iMission = RightClimb;
   play_EffectSnd(Sound::Solve);
   ani_EventAc(sequence(
-      delay(0.3), hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
+      delay(0.3), hero.bigWow(),
       together(flipX(true), moveTo(1.28, design(890, 270)), hero.clip(Clip::WalkSide, 2)),
       flipX(false), climbTo(890), hero.idle(),
       together(moveTo(1.28, design(512, 1300)), hero.clip(Clip::WalkSide, 2)),

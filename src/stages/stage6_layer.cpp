@@ -178,9 +178,7 @@ void Stage6Layer::useItem(int number, int item) {
     gl_Hero_Action = Reaction::Miss;
     return;
   }
-  delete_InvenItem(item);
-  stateOf(number) = ObjState::Done;
-  gl_Hero_Action = Reaction::Wow;
+  giveItem(number, item);
   if (number == Digger) {
     lureDigger();
   } else {

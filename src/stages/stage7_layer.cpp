@@ -184,10 +184,8 @@ void Stage7Layer::ani_OpeningAc() {
 void Stage7Layer::playExit() {
   const Vec2 landing = design(210, 960);
   prepareDust(landing, onCeiling);
-  play_EffectSnd(Sound::Solve);
-  ani_EventAc(sequence(hero.clip(Clip::BigWow1), hero.clip(Clip::BigWow2),
-                       leapTo(landing, onCeiling), leaveBy(design(530, 950), design(530, 930)),
-                       effects.remove(Effect::Dust)));
+  celebrate(sequence(leapTo(landing, onCeiling), leaveBy(design(530, 950), design(530, 930)),
+                     effects.remove(Effect::Dust)));
 }
 
 // It billows away from the side of the room that he lands on.
@@ -211,9 +209,7 @@ void Stage7Layer::ani_MoveObj(int number) {
 // The sun stone is the only item here.
 void Stage7Layer::useItem(int number, int item) {
   if (number != Socket) return;
-  delete_InvenItem(item);
-  gl_Hero_Action = Reaction::Wow;
-  stateOf(Socket) = ObjState::Done;
+  giveItem(Socket, item);
   object(Socket).setOpacity(opaque);
   object(Socket).run(sequence(delay(0.3), effects.remove(Effect::Sparkle)));
 }

@@ -13,6 +13,7 @@ enum WallPlant { Bush, Frog, Drip, FirstFern };
 enum Loop { Trickling, Dripping, FirstFernSwaying, Glittering = 7, OwlPeeping, FrogLeaping };
 enum Toy { Owl, Pond, Can };
 
+constexpr int skyZ = 0;
 constexpr int frontLayerZ = 16;
 constexpr int fireflyZ = 20;
 
@@ -49,20 +50,14 @@ constexpr Fern ferns[] = {
     {{"bg/s5/s5_bg_item_22.png", 146, 60, 3, 3, 0.2}, {176, 350}, true},
 };
 
-// The cell to the left of a sheet is empty: it keeps a sprite unseen until its animation runs.
-constexpr int emptyColumn = -1;
-
-Rect cellOf(const Sheet& sheet, int column = 0) {
-  const double width = sheet.frameWidth;
-  return {column * width, 0, width, static_cast<double>(sheet.frameHeight)};
-}
-
 Piece still(int key, int picture, Vec2 corner, int z = towerWallZ) {
   return {key, "bg/s5/s5_bg_item_" + std::to_string(picture) + ".png", corner, z, roomKey, centred};
 }
 
-Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = towerWallZ, int column = 0) {
-  return {key, sheet.path, corner, z, roomKey, centred, cellOf(sheet, column)};
+// The empty cell keeps a sprite unseen until its animation runs.
+Piece moving(int key, const Sheet& sheet, Vec2 corner, int z = towerWallZ,
+             Rect (*cell)(const Sheet&) = firstCell) {
+  return {key, sheet.path, corner, z, roomKey, centred, cell(sheet)};
 }
 
 std::vector<Piece> roomPieces(const TowerLayout& layout) {
@@ -73,7 +68,7 @@ std::vector<Piece> roomPieces(const TowerLayout& layout) {
       moving(Glitter, glittering, {642, 188}),
       still(towerGrassKey, 12, {720, 72}, layout.grassZ),
       still(plants + Bush, 15, {66, 340}),
-      moving(plants + Frog, frogLeaping, {4, 192}, towerWallZ, emptyColumn),
+      moving(plants + Frog, frogLeaping, {4, 192}, towerWallZ, emptyCell),
       moving(plants + Drip, dripping, {50, 122}),
   };
   for (int key = FirstFirefly; const Firefly& fly : fireflies) {
@@ -94,7 +89,7 @@ std::vector<ObjectRow> toys(const TowerLayout& layout) {
        .corner = {744, 654},
        .state = Tappable,
        .zAfterSelection = layout.toysTableZ,
-       .cut = cellOf(owlPeeping)},
+       .cut = firstCell(owlPeeping)},
       {.picture = "bg/s5/s5_obj_11.png",
        .corner = {170, 48},
        .state = Tappable,
@@ -109,19 +104,17 @@ std::vector<ObjectRow> toys(const TowerLayout& layout) {
 }
 
 StagePlan furnished(StagePlan plan, const TowerLayout& layout) {
-  plan.backBg = {{Sky, "bg/s5/s5_bg_back_1.png", {-40, 328}, 0, onLayer}};
+  plan.backBg = {{Sky, "bg/s5/s5_bg_back_1.png", {-40, 328}, skyZ, onLayer}};
   plan.frontBg = {
       {FrontLeft, "bg/s5/s5_bg_front_1.png", {-20, 0}, frontLayerZ, onLayer},
       {FrontRight, "bg/s5/s5_bg_front_1_1.png", {1024, 0}, frontLayerZ, FrontLeft},
       {FrontGrass, "bg/s5/s5_bg_front_2.png", {layout.frontGrassX, 156}, frontLayerZ, FrontLeft},
   };
 
-  // Of two pieces at one z, the one with the higher key lies on top.
-  std::ranges::copy(roomPieces(layout), std::back_inserter(plan.mainBg));
-  std::ranges::sort(plan.mainBg, {}, &Piece::key);
+  addInKeyOrder(plan.mainBg, roomPieces(layout));
 
   std::ranges::copy(toys(layout), std::back_inserter(plan.objects));
-  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyColumn);
+  Piece drops = moving(layout.dropsKey, sprinkling, {26, -44}, layout.dropsZ, emptyCell);
   drops.parent = plan.objKeyBase + layout.firstToy + Can;
   plan.afterObjects.push_back(drops);
   return plan;

@@ -134,7 +134,7 @@ void Hero::heroResponseAc() {
       return react(forever(clip(Clip::Cheer)));
     case Reaction::BigWow:
       play_EffectSnd(Sound::Solve);
-      perform(sequence(clip(Clip::BigWow1), clip(Clip::BigWow2)), [this] { set_heroBaseAc(); });
+      perform(bigWow(), [this] { set_heroBaseAc(); });
       return;
     case Reaction::Eat:
       play_EffectSnd(Sound::ObjectDisappear);

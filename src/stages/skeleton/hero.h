@@ -27,6 +27,7 @@ class Hero {
   // His animations, as steps for a sequence.
   Action clip(Clip which);
   Action clip(Clip which, int times) { return repeat(times, clip(which)); }
+  Action bigWow() { return sequence(clip(Clip::BigWow1), clip(Clip::BigWow2)); }
   Action idle() const { return images_.animation(plan_.heroIdleKey); }
 
   // He drops what he is doing and plays `action`; no reaction interrupts it. `then` comes in its

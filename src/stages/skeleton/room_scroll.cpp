@@ -23,9 +23,14 @@ constexpr double hiddenEdge = 40;   // left and bottom, where the automatic scro
 // The offset runs from this, which is negative where the room is larger than the window, to 0.
 Vec2 lowerLimits() { return {gl_WinSize.width - bgSize.width, gl_WinSize.height - bgSize.height}; }
 
+// The automatic scroll's usual steps on a phone, in points a frame: at normal speed, and under the
+// speed button.
+constexpr int phoneStep = 4;
+constexpr int fastPhoneStep = 12;
+
 int automaticStep() {
-  // The half-size art scrolls at three quarters of the phone's two usual steps.
-  const bool usual = gl_iBgScroll_value == 4 || gl_iBgScroll_value == 12;
+  // The half-size art scrolls at three quarters of them.
+  const bool usual = gl_iBgScroll_value == phoneStep || gl_iBgScroll_value == fastPhoneStep;
   return isNotRetina && usual ? gl_iBgScroll_value * 3 / 4 : gl_iBgScroll_value;
 }
 

@@ -46,6 +46,11 @@ void StageLayer::ani_EventAc(const Action& storyboard) {
       .setSpeed(eventSpeed());
 }
 
+void StageLayer::celebrate(const Action& afterwards) {
+  play_EffectSnd(Sound::Solve);
+  ani_EventAc(sequence(hero.bigWow(), afterwards));
+}
+
 void StageLayer::playSide(SideAction side, const Action& action) {
   sprite(side.key).run(action, side.tag).setSpeed(eventSpeed());
 }

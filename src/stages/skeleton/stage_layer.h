@@ -90,6 +90,10 @@ class StageLayer : public Layer {
   // --- Verbs for the stage's own code ---
 
   Sprite& sprite(int key) const { return imageDictionary.sprite(key); }
+  // A sheet's animation, which the dictionary keeps under the key.
+  Action film(int key, const Sheet& sheet) {
+    return imageDictionary.createAnimation_WQ(key, sheet);
+  }
   int keyOf(int number) const { return scenery.keyOf(number); }
   // An object's centre by the position table.
   Vec2 centreOf(int number) const { return scenery.centreOf(keyOf(number)); }
@@ -107,6 +111,8 @@ class StageLayer : public Layer {
   void pickUp(int number);
   // The hero eats the object, and holds it as an item.
   void collect(int number, int item);
+  // The object takes the item, which leaves the bag, and is done with. The hero is pleased.
+  void giveItem(int number, int item);
   // Shakes the room if the object's row says so.
   void shakeFor(int number);
   Shake shakeOf(int number) const { return plan_.objects.at(number).shake; }
@@ -117,6 +123,8 @@ class StageLayer : public Layer {
   void beginEvent();
   // Begins an event and has the hero play it, under the speed button. It ends with set_Mission().
   void ani_EventAc(const Action& storyboard);
+  // The puzzle is solved: a fanfare, and an event that opens with the hero's big wow.
+  void celebrate(const Action& afterwards);
   void playSide(SideAction side, const Action& action);
   // Back to free play after an event: at normal speed, without the button, the hero idling.
   void resumePlay();

@@ -87,6 +87,12 @@ void StageLayer::collect(int number, int item) {
   insert_InvenItem(item);
 }
 
+void StageLayer::giveItem(int number, int item) {
+  delete_InvenItem(item);
+  stateOf(number) = ObjState::Done;
+  gl_Hero_Action = Reaction::Wow;
+}
+
 void StageLayer::shakeFor(int number) {
   if (shakeOf(number) != Shake::None) bgShake(number);
 }

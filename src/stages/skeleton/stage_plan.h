@@ -4,7 +4,9 @@
 // A plan is made when its layer is, so it can use design(), the window's size and bgImgSize.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +37,14 @@ inline constexpr Vec2 centred{0.5, 0.5};
 
 // The cut that shows a sheet's first frame.
 constexpr Rect firstCell(double width, double height) { return {0, 0, width, height}; }
+constexpr Rect firstCell(const Sheet& sheet) {
+  return firstCell(sheet.frameWidth, sheet.frameHeight);
+}
 // The cut to the left of it, which has a frame's size and shows nothing.
 constexpr Rect emptyCell(double width, double height) { return {-width, 0, width, height}; }
+constexpr Rect emptyCell(const Sheet& sheet) {
+  return emptyCell(sheet.frameWidth, sheet.frameHeight);
+}
 
 // A transparent sprite still answers taps; a hidden one does not.
 enum class Look { Shown, Hidden, Transparent };
@@ -61,6 +69,13 @@ struct Piece {
   bool mirrored = false;
   bool crisp = false;  // drawn without smoothing
 };
+
+// Adds a shared room's pieces to a stage's own. Of two pieces at one z, the one with the higher key
+// lies on top, so the whole list is put in the order of the keys.
+inline void addInKeyOrder(std::vector<Piece>& pieces, const std::vector<Piece>& more) {
+  std::ranges::copy(more, std::back_inserter(pieces));
+  std::ranges::sort(pieces, {}, &Piece::key);
+}
 
 enum class Shake { None = 0, Vertical = 1, Sideways = 2 };
 

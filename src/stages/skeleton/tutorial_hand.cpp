@@ -14,7 +14,7 @@ constexpr Vec2 fingertip{0.3, 0.7};
 
 void TutorialHand::create() const {
   if (plan_.tutorialHandKey == noKey) return;
-  const Rect cut = design(Rect{0, 0, tapping.frameWidth, tapping.frameHeight});
+  const Rect cut = design(firstCell(tapping));
   Sprite& hand = images_.add(plan_.tutorialHandKey, Sprite::create(tapping.path, cut),
                              scenery_.room(), effectZ);
   hand.setAnchor(fingertip);

@@ -102,7 +102,7 @@ void Shaft::reportFinished() {
 
 Action Shaft::halfSizeFilm(int key, Sheet sheet) {
   sheet.cells = Cells::HalfSize;
-  return film(key, sheet);
+  return createAnimation_WQ(key, sheet);
 }
 
 }  // namespace zibble

@@ -228,7 +228,7 @@ Stage4Layer::Stage4Layer() : StageLayer(plan()) {}
 
 void Stage4Layer::createBgItemAction() {
   const auto loopOf = [this](int key, const Sheet& sheet) {
-    return film(FirstLoop + (key - Firefly), sheet);
+    return createAnimation_WQ(FirstLoop + (key - Firefly), sheet);
   };
   const auto loop = [&](int key, const Sheet& sheet) {
     sprite(key).run(forever(loopOf(key, sheet)));

@@ -217,7 +217,8 @@ Stage5Layer::Stage5Layer() : TowerRoom(layout, plan()) {}
 void Stage5Layer::createBgItemAction() {
   TowerRoom::createBgItemAction();
   object(DoorKey).setScale(0.01);
-  const Action glinting = film(Glinting, {"npc/s5_char_o_1_1.png", 46, 46, 3, 1, 0.15, {}, true});
+  const Action glinting =
+      createAnimation_WQ(Glinting, {"npc/s5_char_o_1_1.png", 46, 46, 3, 1, 0.15, {}, true});
   sprite(Glint).run(forever(sequence(glinting, delay(3.0))));
 }
 
@@ -260,15 +261,19 @@ void Stage5Layer::playKidnap() {
   RoomScroll::scrollTo(design(viewOfFlower));
 
   const Action running =
-      film(FlowerRunning, {"npc/s5_char_flo_3.png", 118, 148, 8, 4, 0.08, {35, 4}});
+      createAnimation_WQ(FlowerRunning, {"npc/s5_char_flo_3.png", 118, 148, 8, 4, 0.08, {35, 4}});
   effects.create_effect(Effect::Burst);
   playSide({keyOf(GreenGiver), greenGiverTag}, sequence(delay(1.85), disappear()));
-  playSide({Flower, flowerTag},
-           sequence(delay(0.5), film(FlowerReaching, {"npc/s5_char_flo.png", 312, 326, 9, 3, 0.15}),
-                    film(FlowerSwallowing, {"npc/s5_char_flo_1.png", 312, 326, 8, 3, 0.15}),
-                    film(FlowerChewing, {"npc/s5_char_flo_2.png", 74, 138, 6, 6, 0.15, {38, 4}}),
-                    together(moveTo(1.28, design(464, 94)), repeat(2, running)), disappear(),
-                    effects.draw(Effect::Burst)));
+  playSide(
+      {Flower, flowerTag},
+      sequence(
+          delay(0.5),
+          createAnimation_WQ(FlowerReaching, {"npc/s5_char_flo.png", 312, 326, 9, 3, 0.15}),
+          createAnimation_WQ(FlowerSwallowing, {"npc/s5_char_flo_1.png", 312, 326, 8, 3, 0.15}),
+          createAnimation_WQ(FlowerChewing,
+                             {"npc/s5_char_flo_2.png", 74, 138, 6, 6, 0.15, {38, 4}}),
+          together(moveTo(1.28, design(464, 94)), repeat(2, running)), disappear(),
+          effects.draw(Effect::Burst)));
   playSide({keyOf(Doorway), doorwayTag}, sequence(delay(5.25), disappear()));
   playSide({keyOf(Boulder), boulderTag}, sequence(delay(5.25), appear()));
 }
@@ -355,9 +360,12 @@ void Stage5Layer::meltIce() {
   effects.show(Effect::Fire);
   effects.create_effect(Effect::OrangeFire);
 
-  const Action cracking = film(IceCracking, {"npc/s5_char_o_2.png", 216, 136, 1, 1, 0.3});
-  const Action dripping = film(IceDripping, {"npc/s5_char_o_3.png", 216, 136, 2, 1, 0.15});
-  const Action thawing = film(GiverThawing, {"npc/s5_char_o_4.png", 108, 228, 10, 5, 0.2});
+  const Action cracking =
+      createAnimation_WQ(IceCracking, {"npc/s5_char_o_2.png", 216, 136, 1, 1, 0.3});
+  const Action dripping =
+      createAnimation_WQ(IceDripping, {"npc/s5_char_o_3.png", 216, 136, 2, 1, 0.15});
+  const Action thawing =
+      createAnimation_WQ(GiverThawing, {"npc/s5_char_o_4.png", 108, 228, 10, 5, 0.2});
   object(Ice).run(
       sequence(cracking, repeat(5, dripping), disappear(), effects.draw(Effect::OrangeFire)));
   object(OrangeGiver)
@@ -386,8 +394,8 @@ void Stage5Layer::lightLantern() {
   object(DoorKey).setVisible(true);
   object(DoorKey).run(sequence(
       easeOut(0.5, together(rotateBy(1.0, 360), scaleTo(1.0, 1), moveTo(1.0, gl_pParticle_Pos))),
-      film(KeyShining, {"bg/s5/s5_obj_8_1.png", 290, 162, 1, 1, 0.1}), effects.draw(Effect::Dust),
-      settle(Lantern), effects.remove(Effect::Dust)));
+      createAnimation_WQ(KeyShining, {"bg/s5/s5_obj_8_1.png", 290, 162, 1, 1, 0.1}),
+      effects.draw(Effect::Dust), settle(Lantern), effects.remove(Effect::Dust)));
 }
 
 void Stage5Layer::set_ObjState(int number) {

@@ -211,8 +211,8 @@ void Stage6_1Layer::dropGiver() {
            sequence(delay(2.05),
                     halfSizeFilm(GiverFalling, {"npc/s6_char_g_1.png", 140, 254, 6, 6, 0.15}),
                     moveTo(0.5, landing),
-                    together(scaleTo(moment, 1), rotateBy(moment, 90), film(GiverLying, lying),
-                             sound(Sound::VinFall))));
+                    together(scaleTo(moment, 1), rotateBy(moment, 90),
+                             createAnimation_WQ(GiverLying, lying), sound(Sound::VinFall))));
 
   // The ring opens where the table has him.
   gl_pObj_Pos.at(key) =

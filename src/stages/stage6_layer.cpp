@@ -101,7 +101,7 @@ Stage6Layer::Stage6Layer()
 // The crawler crosses the floor from right to left, again and again.
 void Stage6Layer::createBgItemAction() {
   Shaft::createBgItemAction();
-  const Action crawling = film(Crawling, {"bg/s6/s6_obj_3.png", 100, 28, 3, 3, 0.2});
+  const Action crawling = createAnimation_WQ(Crawling, {"bg/s6/s6_obj_3.png", 100, 28, 3, 3, 0.2});
   const Vec2 start = centreOf(Crawler);
   object(Crawler).run(forever(together(
       repeat(35, crawling), sequence(moveTo(21, {ZQConvertPoint(-50), start.y}), place(start)))));
@@ -195,20 +195,23 @@ void Stage6Layer::lureDigger() {
   object(Crawler).setPosition(Vec2{0, ground} + design(798, -20));
 
   digger.setOpacity(opaque);
-  digger.run(sequence(delay(1.0),
-                      together(sound(Sound::Dig),
-                               film(DiggerWalking, {"bg/s6/s6_obj_4_4.png", 158, 98, 9, 5, 0.15}),
-                               moveTo(1.05, {ZQConvertPoint(790), ground})),
-                      film(DiggerResting, {"bg/s6/s6_obj_4.png", 154, 108, 1, 1, 0.3}),
-                      settle(Digger), effects.remove(Effect::Sparkle)));
+  digger.run(sequence(
+      delay(1.0),
+      together(sound(Sound::Dig),
+               createAnimation_WQ(DiggerWalking, {"bg/s6/s6_obj_4_4.png", 158, 98, 9, 5, 0.15}),
+               moveTo(1.05, {ZQConvertPoint(790), ground})),
+      createAnimation_WQ(DiggerResting, {"bg/s6/s6_obj_4.png", 154, 108, 1, 1, 0.3}),
+      settle(Digger), effects.remove(Effect::Sparkle)));
 }
 
 // The digger burrows in, breaks out of the wall at the bottom, and dives through the floor.
 void Stage6Layer::dig() {
   const Action burrowing =
-      film(Burrowing, {"bg/s6/s6_obj_4_1.png", 224, 140, 8, 4, 0.15, {17, 30}});
-  const Action surfacing = film(DiggerSurfacing, {"bg/s6/s6_obj_4_2.png", 262, 160, 7, 4, 0.15});
-  const Action diving = film(DiggerDiving, {"bg/s6/s6_obj_4_3.png", 124, 132, 2, 2, 0.15});
+      createAnimation_WQ(Burrowing, {"bg/s6/s6_obj_4_1.png", 224, 140, 8, 4, 0.15, {17, 30}});
+  const Action surfacing =
+      createAnimation_WQ(DiggerSurfacing, {"bg/s6/s6_obj_4_2.png", 262, 160, 7, 4, 0.15});
+  const Action diving =
+      createAnimation_WQ(DiggerDiving, {"bg/s6/s6_obj_4_3.png", 124, 132, 2, 2, 0.15});
   Sprite& mouth = sprite(TunnelMouth);
 
   effects.create_effect(Effect::Sand);

@@ -151,7 +151,7 @@ class Animations : public EngineTest {
 
   static Sprite& addSprite() { return scene().addChild(Sprite::create("sheet.png")); }
   // A tenth of a second each; the frames are told apart by their widths.
-  static Action film(std::initializer_list<double> widths, bool restore = false) {
+  static Action createAnimation_WQ(std::initializer_list<double> widths, bool restore = false) {
     std::vector<Frame> frames;
     for (const double width : widths) {
       frames.push_back({textures().load("sheet.png"), {0, 0, width, 10}});
@@ -161,7 +161,7 @@ class Animations : public EngineTest {
 };
 
 TEST_F(Animations, OneRunsOnSeveralSpritesAtOnceAndBackwards) {
-  const Action action = film({10, 20, 30});
+  const Action action = createAnimation_WQ({10, 20, 30});
   Sprite& early = addSprite();
   Sprite& late = addSprite();
   Sprite& backwards = addSprite();
@@ -177,9 +177,9 @@ TEST_F(Animations, OneRunsOnSeveralSpritesAtOnceAndBackwards) {
 
 TEST_F(Animations, TheOneStartedLastShowsAndThenTheOtherAgain) {
   Sprite& sprite = addSprite();
-  sprite.run(forever(film({10})));
+  sprite.run(forever(createAnimation_WQ({10})));
   step(3);
-  sprite.run(film({40, 40}));
+  sprite.run(createAnimation_WQ({40, 40}));
   for (int frame = 0; frame <= 12; ++frame) {
     step();
     ASSERT_EQ(sprite.frame().cut.width, 40);
@@ -191,7 +191,7 @@ TEST_F(Animations, TheOneStartedLastShowsAndThenTheOtherAgain) {
 TEST_F(Animations, FramesArePixelsCutsArePointsAndTheBoxFollows) {
   Sprite& sprite = scene().addChild(Sprite::create("sheet.png", {40, 0, 30, 20}));
   EXPECT_EQ(sprite.frame().cut, (Rect{80, 0, 60, 40}));
-  sprite.run(film({16}, true));
+  sprite.run(createAnimation_WQ({16}, true));
   step();
   EXPECT_EQ(sprite.box(), (Rect{-4, -2.5, 8, 5}));
   step(6);

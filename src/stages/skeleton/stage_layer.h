@@ -90,8 +90,8 @@ class StageLayer : public Layer {
   // --- Verbs for the stage's own code ---
 
   Sprite& sprite(int key) const { return imageDictionary.sprite(key); }
-  // A sheet's animation, which the dictionary keeps under the key.
-  Action film(int key, const Sheet& sheet) {
+  // A sheet's animation, built once and kept under the key.
+  Action createAnimation_WQ(int key, const Sheet& sheet) {
     return imageDictionary.createAnimation_WQ(key, sheet);
   }
   int keyOf(int number) const { return scenery.keyOf(number); }

@@ -1,6 +1,4 @@
 // The zibble program: reads the options, and runs the game on the desktop host.
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -47,14 +45,7 @@ std::optional<desktop::Settings> readOptions(int argc, char** argv) {
   return desktop::Settings{chosen, assets.value_or(standInAssets(chosen)), saveFolder};
 }
 
-// Pictures come and go all the time. With pages of their own they leave no holes in the heap.
-void keepLargeBlocksOutOfTheHeap() {
-  constexpr int largeBlockBytes = 64 * 1024;
-  mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
-}
-
 void play(const desktop::Settings& settings, engine::System& system) {
-  keepLargeBlocksOutOfTheHeap();
   desktop::DesktopHost host(settings, system);
   zibble::Application application;
   application.launch();

@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,16 @@ void Window::show(engine::Director& director) {
     SDL_RenderCopy(sdl_.get(), canvas_.get(), nullptr, &place);
   }
   SDL_RenderPresent(sdl_.get());
+  giveBackWhatScenesLeft(director);
+}
+
+// A scene that has gone has freed all its pictures. The heap would keep that memory for later, and
+// the next scene's pictures seldom fit the holes, so it goes back to the system at once.
+void Window::giveBackWhatScenesLeft(const engine::Director& director) {
+  const bool oneLeft = director.runningScene() != shownScene_ || wasCrossFading_;
+  shownScene_ = director.runningScene();
+  wasCrossFading_ = director.isCrossFading();
+  if (oneLeft && !wasCrossFading_) malloc_trim(0);
 }
 
 Size Window::size() const {

@@ -27,6 +27,8 @@ class Window {
   engine::Vec2 pointAt(engine::Vec2 position) const;
 
  private:
+  void giveBackWhatScenesLeft(const engine::Director& director);
+
   Device device_;
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -34,6 +36,8 @@ class Window {
   SdlRenderer renderer_;
   OwnedTexture canvas_;  // only once the window has had another size than the device's
   Seconds timeInSdl_{};
+  const engine::Scene* shownScene_ = nullptr;
+  bool wasCrossFading_ = false;
 };
 
 }  // namespace desktop

@@ -72,6 +72,31 @@ void setPaint(SDL_Renderer* sdl, SDL_Texture* texture, const engine::Paint& pain
 
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& assets,
+                         engine::System& system)
+    : sdl_(&sdl), device_(device), assets_(assets), system_(system) {
+  prepareToDrawPictures();
+}
+
+// The first picture drawn makes the renderer build its code for drawing pictures, which can take
+// a whole frame. A clear triangle drawn now, before the first frame, keeps the logo from
+// stuttering as it appears.
+void SdlRenderer::prepareToDrawPictures() {
+  const Uint32 clear = 0;
+  const OwnedTexture speck(
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  if (!speck || SDL_UpdateTexture(speck.get(), nullptr, &clear, sizeof clear) != 0) return;
+  setPaint(sdl_, speck.get(), {});
+  constexpr float reach = 64;
+  const std::array<SDL_Vertex, 3> triangle{{
+      {{0, 0}, {}, {0, 0}},
+      {{reach, 0}, {}, {1, 0}},
+      {{0, reach}, {}, {0, 1}},
+  }};
+  SDL_RenderGeometry(sdl_, speck.get(), triangle.data(), triangle.size(), nullptr, 0);
+  SDL_RenderFlush(sdl_);
+}
+
 void SdlRenderer::drawFrame(engine::Director& director, SDL_Texture* canvas) {
   if (!director.isCrossFading()) overlay_.reset();
   clear(canvas);
@@ -96,8 +121,11 @@ std::unique_ptr<engine::Image> SdlRenderer::decodePicture(const std::string& pat
   std::unique_ptr<engine::Image> image;
   // SDL's decoder doesn't notice the end of a file, and may read its last chunk for ever.
   if (assets_.isWholePicture(path)) {
+    const std::filesystem::path file = assets_.fileOf(path);
+    OwnedSurface picture = pngs_.read(file);
     const Stopwatch stopwatch(timeInSdl_);
-    image = upload(OwnedSurface(IMG_Load(assets_.fileOf(path).c_str())));
+    if (!picture) picture.reset(IMG_Load(file.c_str()));
+    image = upload(std::move(picture));
   }
   if (!image) assets_.reportUnusable(path);
   return image;

@@ -11,6 +11,7 @@
 #include "desktop/asset_folder.h"
 #include "desktop/device.h"
 #include "desktop/fonts.h"
+#include "desktop/png_reader.h"
 #include "desktop/sdl.h"
 #include "engine/director.h"
 
@@ -36,8 +37,7 @@ class SdlRenderer : public engine::Renderer {
   // Opaque, and with its colours in the order in which PNG files have them.
   static constexpr Uint32 frameFormat = SDL_PIXELFORMAT_XBGR8888;
 
-  SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& assets, engine::System& system)
-      : sdl_(&sdl), device_(device), assets_(assets), system_(system) {}
+  SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& assets, engine::System& system);
 
   // Draws the director's scene on black, into a canvas or else straight to SDL's output.
   void drawFrame(engine::Director& director, SDL_Texture* canvas = nullptr);
@@ -53,6 +53,7 @@ class SdlRenderer : public engine::Renderer {
   void drawTranslucent(double opacity, const std::function<void()>& drawScene) override;
 
  private:
+  void prepareToDrawPictures();
   std::unique_ptr<engine::Image> upload(OwnedSurface surface) const;
   void addQuad(const engine::Quad& quad, engine::Size imageSize);
   void clear(SDL_Texture* target);
@@ -62,6 +63,7 @@ class SdlRenderer : public engine::Renderer {
   AssetFolder& assets_;
   engine::System& system_;
   Fonts fonts_;
+  PngReader pngs_;
   OwnedTexture overlay_;  // only during a cross-fade
   std::vector<SDL_Vertex> vertices_;
   Seconds timeInSdl_{};

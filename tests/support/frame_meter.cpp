@@ -39,7 +39,9 @@ void FrameMeter::finishFrame(HeadlessHost& host) {
     worstSceneChange_ = std::max(worstSceneChange_, taken);
     return;
   }
-  frames_.push_back({taken, 1 - inSdl / taken});
+  milliseconds_.add(taken);
+  sharesOutsideSdl_.add(1 - inSdl / taken);
+  slowFrames_ += taken > slowFrame;
   if (taken > worst_) {
     worst_ = taken;
     placeOfWorst_ = nameOfScreen() + ", frame " + std::to_string(host.frames());
@@ -47,18 +49,29 @@ void FrameMeter::finishFrame(HeadlessHost& host) {
 }
 
 void FrameMeter::printFigures() {
-  if (frames_.empty()) return;
-  const auto median = [this](float Frame::*figure) {
-    const auto middle = frames_.begin() + std::ssize(frames_) / 2;
-    std::ranges::nth_element(frames_, middle, {}, figure);
-    return (*middle).*figure;
-  };
-  const auto slow = std::ranges::count_if(
-      frames_, [](const Frame& frame) { return frame.milliseconds > slowFrame; });
-  std::printf("median frame %.2f ms, %.1f%% outside SDL\n", median(&Frame::milliseconds),
-              100 * median(&Frame::shareOutsideSdl));
-  std::printf("worst frame %.2f ms (%s), %td over 1/60 s; worst scene change %.2f ms\n", worst_,
-              placeOfWorst_.c_str(), slow, worstSceneChange_);
+  if (milliseconds_.count() == 0) return;
+  std::printf("median frame %.2f ms, %.1f%% outside SDL\n", milliseconds_.median(),
+              100 * sharesOutsideSdl_.median());
+  std::printf("worst frame %.2f ms (%s), %ld over 1/60 s; worst scene change %.2f ms\n", worst_,
+              placeOfWorst_.c_str(), slowFrames_, worstSceneChange_);
+}
+
+FrameMeter::Histogram::Histogram(float step, float largest)
+    : step_(step), counts_(static_cast<std::size_t>(largest / step) + 1) {}
+
+void FrameMeter::Histogram::add(float figure) {
+  const auto place = static_cast<std::size_t>(std::max(figure, 0.0F) / step_);
+  ++counts_[std::min(place, counts_.size() - 1)];
+  ++count_;
+}
+
+float FrameMeter::Histogram::median() const {
+  long seen = 0;
+  for (std::size_t place = 0; place < counts_.size(); ++place) {
+    seen += counts_[place];
+    if (2 * seen > count_) return (static_cast<float>(place) + 0.5F) * step_;
+  }
+  return 0;
 }
 
 }  // namespace support

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,19 @@ class FrameMeter {
   void printFigures();
 
  private:
-  struct Frame {
-    float milliseconds;
-    float shareOutsideSdl;
+  // Counts figures in steps of a fixed size, so that a run of any length takes the same memory,
+  // which the figures for memory then don't see, and a median is known to half a step.
+  class Histogram {
+   public:
+    Histogram(float step, float largest);
+    void add(float figure);
+    float median() const;
+    long count() const { return count_; }
+
+   private:
+    float step_;
+    std::vector<std::uint32_t> counts_;  // the last one also holds all that are larger
+    long count_ = 0;
   };
 
   void finishFrame(HeadlessHost& host);
@@ -36,7 +47,10 @@ class FrameMeter {
 
   std::chrono::steady_clock::time_point frameStart_;
   Screen screen_ = Screen::Logo;
-  std::vector<Frame> frames_;  // without the scene changes
+  // Without the scene changes
+  Histogram milliseconds_{0.01F, 100};
+  Histogram sharesOutsideSdl_{0.001F, 1};
+  long slowFrames_ = 0;
   float worst_ = 0;
   std::string placeOfWorst_;
   float worstSceneChange_ = 0;

@@ -16,8 +16,10 @@ constexpr std::size_t headerSize = 13;
 constexpr int eightBits = 8;
 constexpr int redGreenBlueAlpha = 6;
 constexpr std::size_t bytesPerPixel = 4;
-// Far beyond any picture of the game, and within what SDL's textures can take.
+// Far beyond any picture of the game. A renderer may take less, and then refuses the picture.
 constexpr std::uint32_t longestSide = 16384;
+// Memory kept between reads, for each buffer: enough for a picture of 2048 by 2048 pixels.
+constexpr std::size_t keptBytes = std::size_t{16} * 1024 * 1024;
 // No deflate stream grows more than this, so a header that claims more lies.
 constexpr std::size_t mostGrowth = 1032;
 // A file larger than this is left to the general reader, which doesn't hold it whole.
@@ -30,6 +32,17 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 
 bool isType(const unsigned char* type, const char (&name)[5]) {
   return std::memcmp(type, name, numberSize) == 0;
+}
+
+bool isLetter(unsigned char byte) {
+  return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+// A chunk that a reader must understand has a capital first letter.
+bool isCritical(const unsigned char* type) { return type[0] >= 'A' && type[0] <= 'Z'; }
+
+void letGoIfLarge(std::vector<unsigned char>& buffer) {
+  if (buffer.capacity() > keptBytes) buffer = {};
 }
 
 unsigned char paeth(int left, int above, int aboveLeft) {
@@ -70,12 +83,24 @@ bool undoFilter(int filter, const unsigned char* in, unsigned char* out, const u
 }  // namespace
 
 OwnedSurface PngReader::read(const std::filesystem::path& file) {
+  // A picture far larger than the game's keeps its memory only until the next read, and a damaged
+  // file that claims to be one keeps none.
+  letGoOfLargeBuffers();
   if (!inflater_ || !readFile(file)) return nullptr;
   const std::optional<Header> header = readChunks();
-  if (!header || !unfilter(*header)) return nullptr;
+  if (!header || !unfilter(*header)) {
+    letGoOfLargeBuffers();
+    return nullptr;
+  }
   return OwnedSurface(SDL_CreateRGBSurfaceWithFormatFrom(
       pixels_.data(), header->width, header->height, eightBits * bytesPerPixel,
       header->width * static_cast<int>(bytesPerPixel), SDL_PIXELFORMAT_RGBA32));
+}
+
+void PngReader::letGoOfLargeBuffers() {
+  letGoIfLarge(file_);
+  letGoIfLarge(compressed_);
+  letGoIfLarge(pixels_);
 }
 
 bool PngReader::readFile(const std::filesystem::path& file) {
@@ -94,6 +119,8 @@ std::optional<PngReader::Header> PngReader::readChunks() {
     return std::nullopt;
   }
   std::optional<Header> header;
+  bool pixelsHaveBegun = false;
+  bool pixelsHaveEnded = false;
   compressed_.clear();
   for (std::size_t at = signature.size();;) {
     if (file_.size() - at < chunkFrame) return std::nullopt;
@@ -101,7 +128,8 @@ std::optional<PngReader::Header> PngReader::readChunks() {
     if (length > file_.size() - at - chunkFrame) return std::nullopt;
     const unsigned char* type = &file_[at + numberSize];
     const unsigned char* data = type + numberSize;
-    if (libdeflate_crc32(0, type, numberSize + length) != bigEndian(data + length)) {
+    if (!std::all_of(type, data, isLetter) ||
+        libdeflate_crc32(0, type, numberSize + length) != bigEndian(data + length)) {
       return std::nullopt;
     }
     if (!header) {
@@ -116,9 +144,16 @@ std::optional<PngReader::Header> PngReader::readChunks() {
       if (!sizeFits || !ofThisKind) return std::nullopt;
       header = Header{static_cast<int>(width), static_cast<int>(height)};
     } else if (isType(type, "IDAT")) {
+      // The compressed pixels must come in one run of chunks.
+      if (pixelsHaveEnded) return std::nullopt;
+      pixelsHaveBegun = true;
       compressed_.insert(compressed_.end(), data, data + length);
     } else if (isType(type, "IEND")) {
       return header;
+    } else if (isCritical(type) && !isType(type, "PLTE")) {
+      return std::nullopt;
+    } else {
+      pixelsHaveEnded = pixelsHaveBegun;
     }
     at += chunkFrame + length;
   }

@@ -26,8 +26,9 @@ class PngReader {
     int height;
   };
 
+  void letGoOfLargeBuffers();
   bool readFile(const std::filesystem::path& file);
-  // Gathers the compressed pixels, once every chunk has been found whole.
+  // Gathers the compressed pixels from the chunks up to the closing one, each checked.
   std::optional<Header> readChunks();
   bool unfilter(Header header);
 

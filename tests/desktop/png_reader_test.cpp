@@ -89,13 +89,20 @@ std::string dataOf(const std::string& file, const std::string& type) {
   return file.substr(at + 8, bigEndian(file, at));
 }
 
-// Gives a chunk other contents, with a check that fits them.
-std::string withData(std::string file, const std::string& type, const std::string& data) {
-  const std::size_t at = chunkAt(file, type);
+std::string chunk(const std::string& type, const std::string& data) {
   const std::string body = type + data;
-  const std::string chunk =
-      inBigEndian(data.size()) + body + inBigEndian(libdeflate_crc32(0, body.data(), body.size()));
-  return file.replace(at, 12 + bigEndian(file, at), chunk);
+  return inBigEndian(data.size()) + body +
+         inBigEndian(libdeflate_crc32(0, body.data(), body.size()));
+}
+
+// Puts other chunks in the place of the first of a type.
+std::string withChunks(std::string file, const std::string& type, const std::string& chunks) {
+  const std::size_t at = chunkAt(file, type);
+  return file.replace(at, 12 + bigEndian(file, at), chunks);
+}
+
+std::string withData(const std::string& file, const std::string& type, const std::string& data) {
+  return withChunks(file, type, chunk(type, data));
 }
 
 // The rows as they are stored, each after its filter's byte.
@@ -172,6 +179,16 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
   std::string flippedCheck = good;
   flippedCheck[chunkAt(good, "IDAT") + 12 + dataOf(good, "IDAT").size() - 1] ^= 1;
   const std::string compressedPixels = dataOf(good, "IDAT");
+  const std::size_t half = compressedPixels.size() / 2;
+  const auto inTwoChunks = [&](const std::string& between) {
+    return withChunks(good, "IDAT",
+                      chunk("IDAT", compressedPixels.substr(0, half)) + between +
+                          chunk("IDAT", compressedPixels.substr(half)));
+  };
+  constexpr std::size_t afterHeader = 33;
+  const auto withChunkAfterHeader = [&](const std::string& type) {
+    return std::string(good).insert(afterHeader, chunk(type, "?"));
+  };
 
   const std::vector<std::pair<const char*, std::string>> files{
       {"without alpha", encode(chart(), {.colourType = PNG_COLOR_TYPE_RGB})},
@@ -179,7 +196,11 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
       {"not a picture", "\x89PNG\r\n\x1a\nand then some words"},
       {"cut off", good.substr(0, good.size() - 20)},
       {"a wrong check", flippedCheck},
-      {"a chunk longer than the file", good.substr(0, 33) + inBigEndian(0xfffffff0) + "IDAT"},
+      {"a chunk longer than the file",
+       good.substr(0, afterHeader) + inBigEndian(0xfffffff0) + "IDAT" + good.substr(41, 4)},
+      {"an unknown chunk that must be understood", withChunkAfterHeader("ZZZZ")},
+      {"a chunk type that is not a word", withChunkAfterHeader("z-z!")},
+      {"pixels in two runs", inTwoChunks(chunk("tEXt", "a note"))},
       {"an unknown filter", withData(good, "IDAT", compressed(badFilter))},
       {"pixels that don't add up",
        withData(good, "IDAT", compressedPixels.substr(0, compressedPixels.size() - 6))},
@@ -195,8 +216,13 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
     EXPECT_EQ(reader.read(folder.path() / "picture.png"), nullptr) << name;
   }
   EXPECT_EQ(reader.read(folder.path() / "absent.png"), nullptr);
-  folder.write("picture.png", good);
-  EXPECT_NE(reader.read(folder.path() / "picture.png"), nullptr);
+  // After all that, and with notes and pixels in two chunks, it still reads.
+  for (const std::string& bytes : {good, inTwoChunks(""), withChunkAfterHeader("tEXt")}) {
+    folder.write("picture.png", bytes);
+    const OwnedSurface read = reader.read(folder.path() / "picture.png");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(pixelsOf(*read), chart());
+  }
 }
 
 }  // namespace

@@ -139,8 +139,11 @@ std::optional<PngReader::Header> PngReader::readChunks() {
       const std::uint32_t height = bigEndian(data + numberSize);
       const bool sizeFits =
           width > 0 && height > 0 && width <= longestSide && height <= longestSide;
-      const bool ofThisKind = data[8] == eightBits && data[9] == redGreenBlueAlpha &&
-                              data[10] == 0 && data[11] == 0 && data[12] == 0;
+      // After the size: bits a channel, colour type, then compression, filtering and interlacing,
+      // all three of which are 0 here.
+      const unsigned char* kind = data + 2 * numberSize;
+      const bool ofThisKind = kind[0] == eightBits && kind[1] == redGreenBlueAlpha &&
+                              kind[2] == 0 && kind[3] == 0 && kind[4] == 0;
       if (!sizeFits || !ofThisKind) return std::nullopt;
       header = Header{static_cast<int>(width), static_cast<int>(height)};
     } else if (isType(type, "IDAT")) {

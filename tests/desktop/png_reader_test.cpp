@@ -18,6 +18,10 @@ using support::ScratchFolder;
 
 constexpr std::size_t side = 24;
 constexpr std::size_t rowBytes = side * 4;
+// A chunk is framed by its length and type before and its check after.
+constexpr std::size_t lengthAndType = 8;
+constexpr std::size_t chunkFrame = lengthAndType + 4;
+constexpr std::size_t signatureSize = 8;
 
 // Pixels that change in every direction, so that each filter has something to do.
 std::vector<unsigned char> chart() {
@@ -78,7 +82,8 @@ std::string inBigEndian(std::uint32_t number) {
 
 // Where the first chunk of a type starts.
 std::size_t chunkAt(const std::string& file, const std::string& type) {
-  for (std::size_t at = 8; at + 8 <= file.size(); at += 12 + bigEndian(file, at)) {
+  for (std::size_t at = signatureSize; at + lengthAndType <= file.size();
+       at += chunkFrame + bigEndian(file, at)) {
     if (file.compare(at + 4, 4, type) == 0) return at;
   }
   throw std::logic_error("no chunk " + type);
@@ -86,7 +91,7 @@ std::size_t chunkAt(const std::string& file, const std::string& type) {
 
 std::string dataOf(const std::string& file, const std::string& type) {
   const std::size_t at = chunkAt(file, type);
-  return file.substr(at + 8, bigEndian(file, at));
+  return file.substr(at + lengthAndType, bigEndian(file, at));
 }
 
 std::string chunk(const std::string& type, const std::string& data) {
@@ -98,7 +103,7 @@ std::string chunk(const std::string& type, const std::string& data) {
 // Puts other chunks in the place of the first of a type.
 std::string withChunks(std::string file, const std::string& type, const std::string& chunks) {
   const std::size_t at = chunkAt(file, type);
-  return file.replace(at, 12 + bigEndian(file, at), chunks);
+  return file.replace(at, chunkFrame + bigEndian(file, at), chunks);
 }
 
 std::string withData(const std::string& file, const std::string& type, const std::string& data) {
@@ -171,13 +176,15 @@ TEST(PngReader, ReadsEveryStandInPictureAsSdlDoes) {
 TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
   const std::string good = encode(chart(), {});
   const std::string header = dataOf(good, "IHDR");
+  constexpr std::size_t widthAndHeight = 8;
   const auto withSize = [&](std::uint32_t width, std::uint32_t height) {
-    return withData(good, "IHDR", inBigEndian(width) + inBigEndian(height) + header.substr(8));
+    return withData(good, "IHDR",
+                    inBigEndian(width) + inBigEndian(height) + header.substr(widthAndHeight));
   };
   std::string badFilter = filteredRows(good);
   badFilter[5 * (1 + rowBytes)] = 5;
   std::string flippedCheck = good;
-  flippedCheck[chunkAt(good, "IDAT") + 12 + dataOf(good, "IDAT").size() - 1] ^= 1;
+  flippedCheck[chunkAt(good, "IDAT") + chunkFrame + dataOf(good, "IDAT").size() - 1] ^= 1;
   const std::string compressedPixels = dataOf(good, "IDAT");
   const std::size_t half = compressedPixels.size() / 2;
   const auto inTwoChunks = [&](const std::string& between) {
@@ -197,7 +204,7 @@ TEST(PngReader, LeavesOtherKindsAndDamagedFilesAlone) {
       {"cut off", good.substr(0, good.size() - 20)},
       {"a wrong check", flippedCheck},
       {"a chunk longer than the file",
-       good.substr(0, afterHeader) + inBigEndian(0xfffffff0) + "IDAT" + good.substr(41, 4)},
+       good.substr(0, afterHeader) + inBigEndian(0xfffffff0) + "IDAT" + "data"},
       {"an unknown chunk that must be understood", withChunkAfterHeader("ZZZZ")},
       {"a chunk type that is not a word", withChunkAfterHeader("z-z!")},
       {"pixels in two runs", inTwoChunks(chunk("tEXt", "a note"))},

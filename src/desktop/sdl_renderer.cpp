@@ -10,7 +10,7 @@ namespace {
 
 using engine::Size;
 using engine::Vec2;
-using Corners = std::array<Vec2, 4>;
+using Corners = SdlRenderer::Corners;
 
 // Far less than a pixel, and far more than any rounding error.
 constexpr double hair = 1.0 / 512;
@@ -27,9 +27,16 @@ struct SdlImage : engine::Image {
   Size size;
 };
 
+// The picture's top edge runs across the screen, and its left edge down or up it.
 bool isUpright(const Corners& corners) {
   return std::abs(corners[0].y - corners[1].y) < hair &&
          std::abs(corners[0].x - corners[3].x) < hair;
+}
+
+// Turned by a quarter either way: its top edge runs up or down the screen.
+bool isSideways(const Corners& corners) {
+  return std::abs(corners[0].x - corners[1].x) < hair &&
+         std::abs(corners[0].y - corners[3].y) < hair;
 }
 
 bool liesOutside(const Corners& corners, Size frame) {
@@ -40,6 +47,10 @@ bool liesOutside(const Corners& corners, Size frame) {
 
 // Centred pictures often lie on half pixels; the hair rounds all of them the same way.
 double nearestPixel(double coordinate) { return std::floor(coordinate + 0.5 + hair); }
+Vec2 onWholePixel(Vec2 point) { return {nearestPixel(point.x), nearestPixel(point.y)}; }
+
+constexpr double quarterTurn = 90;  // clockwise
+constexpr Uint8 unchanged = 255;    // a texture's colour and alpha when they multiply nothing
 
 struct Span {
   float first;
@@ -156,29 +167,47 @@ std::unique_ptr<engine::Image> SdlRenderer::upload(OwnedSurface surface) const {
 
 void SdlRenderer::draw(std::span<const engine::Quad> quads, const engine::Paint& paint) {
   const auto* image = static_cast<const SdlImage*>(paint.image);
-  vertices_.clear();
-  for (const engine::Quad& quad : quads) addQuad(quad, image ? image->size : Size{1, 1});
-  if (vertices_.empty()) return;
-
-  const Stopwatch stopwatch(timeInSdl_);
   SDL_Texture* texture = image ? image->texture.get() : nullptr;
-  setPaint(sdl_, texture, paint);
-  SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                     0);
+  const Size imageSize = image ? image->size : Size{1, 1};
+  {
+    const Stopwatch stopwatch(timeInSdl_);
+    setPaint(sdl_, texture, paint);
+  }
+  vertices_.clear();
+  for (const engine::Quad& quad : quads) {
+    const Corners corners = onScreen(quad.corners);
+    if (liesOutside(corners, device_.pixels())) continue;
+    if (texture && isSideways(corners)) {
+      drawVertices(texture);
+      copySideways(texture, quad, corners);
+    } else {
+      addQuad(quad, corners, imageSize);
+    }
+  }
+  drawVertices(texture);
 }
 
-void SdlRenderer::addQuad(const engine::Quad& quad, Size imageSize) {
-  const Size frame = device_.pixels();
-  Corners corners = quad.corners;
+Corners SdlRenderer::onScreen(const Corners& points) const {
+  Corners corners = points;
   for (Vec2& corner : corners) {
     corner = corner * device_.pixelsPerPoint();
-    corner.y = frame.height - corner.y;
+    corner.y = device_.pixels().height - corner.y;
   }
-  if (liesOutside(corners, frame)) return;
+  return corners;
+}
 
+void SdlRenderer::drawVertices(SDL_Texture* texture) {
+  if (vertices_.empty()) return;
+  const Stopwatch stopwatch(timeInSdl_);
+  SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                     0);
+  vertices_.clear();
+}
+
+void SdlRenderer::addQuad(const engine::Quad& quad, Corners corners, Size imageSize) {
   Vec2 drawn;  // stays zero for a turned quad, which is never a plain copy
   if (isUpright(corners)) {
-    for (Vec2& corner : corners) corner = {nearestPixel(corner.x), nearestPixel(corner.y)};
+    for (Vec2& corner : corners) corner = onWholePixel(corner);
     drawn = corners[2] - corners[0];
   }
   const Span u = sampled(quad.source.x, quad.source.width, imageSize.width, drawn.x);
@@ -194,6 +223,36 @@ void SdlRenderer::addQuad(const engine::Quad& quad, Size imageSize) {
     vertices_.push_back(
         {{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)}, colour, samples[i]});
   }
+}
+
+// SDL's software renderer takes any two triangles that make an axis-aligned rectangle for a plain
+// copy, which loses a quarter turn, and draws the others a pixel astray. So a picture turned by a
+// quarter is copied turned, which every renderer does exactly: mirrored as need be, then turned
+// clockwise about a pivot that lands it on the rectangle that its corners make.
+void SdlRenderer::copySideways(SDL_Texture* texture, const engine::Quad& quad, Corners corners) {
+  for (Vec2& corner : corners) corner = onWholePixel(corner);
+  const Vec2 across = corners[1] - corners[0];  // the picture's top edge, upward or downward
+  const Vec2 down = corners[3] - corners[0];    // its left edge, leftward or rightward
+  const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+  const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vec2::y);
+  const SDL_FRect upright{static_cast<float>(left.x), static_cast<float>(top.y),
+                          static_cast<float>(std::abs(across.y)),
+                          static_cast<float>(std::abs(down.x))};
+  const SDL_FPoint pivot{upright.h / 2, upright.h / 2};
+  const int flip = (across.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.x > 0 ? SDL_FLIP_VERTICAL : 0);
+  const auto pixel = [](double coordinate) { return static_cast<int>(std::lround(coordinate)); };
+  const engine::Rect& source = quad.source;
+  const SDL_Rect cut{pixel(source.x), pixel(source.y),
+                     pixel(source.x + source.width) - pixel(source.x),
+                     pixel(source.y + source.height) - pixel(source.y)};
+  const engine::Colour& colour = quad.colour;
+  const Stopwatch stopwatch(timeInSdl_);
+  SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
+  SDL_SetTextureAlphaMod(texture, colour.alpha);
+  SDL_RenderCopyExF(sdl_, texture, &cut, &upright, quarterTurn, &pivot,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, unchanged, unchanged, unchanged);
+  SDL_SetTextureAlphaMod(texture, unchanged);
 }
 
 void SdlRenderer::drawTranslucent(double opacity, const std::function<void()>& drawScene) {

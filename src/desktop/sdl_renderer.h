@@ -34,6 +34,8 @@ class Stopwatch {
 
 class SdlRenderer : public engine::Renderer {
  public:
+  using Corners = std::array<engine::Vec2, 4>;
+
   // Opaque, and with its colours in the order in which PNG files have them.
   static constexpr Uint32 frameFormat = SDL_PIXELFORMAT_XBGR8888;
 
@@ -55,7 +57,11 @@ class SdlRenderer : public engine::Renderer {
  private:
   void prepareToDrawPictures();
   std::unique_ptr<engine::Image> upload(OwnedSurface surface) const;
-  void addQuad(const engine::Quad& quad, engine::Size imageSize);
+  // In pixels from the top left of the frame.
+  Corners onScreen(const Corners& points) const;
+  void addQuad(const engine::Quad& quad, Corners corners, engine::Size imageSize);
+  void drawVertices(SDL_Texture* texture);
+  void copySideways(SDL_Texture* texture, const engine::Quad& quad, Corners corners);
   void clear(SDL_Texture* target);
 
   SDL_Renderer* sdl_;

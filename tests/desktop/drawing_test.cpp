@@ -79,6 +79,52 @@ TEST_P(Drawing, ACutIsCopiedPixelForPixelFlippedOrNot) {
   }
 }
 
+// Zibble lies on a wall turned by a quarter, and is mirrored for part of the time. The second cell
+// of a sheet, whose first cell must never show, has a colour in each quarter.
+TEST_P(Drawing, TurnedAndMirroredPicturesPutEachCornerWhereTheyShould) {
+  constexpr Colour green{0, 255, 0}, white{255, 255, 255}, magenta{255, 0, 255};
+  constexpr int centreX = 106, centreY = 54, margin = 10;
+  for (const auto& [width, height] : {std::pair{12, 8}, std::pair{11, 7}}) {
+    // The cell's pixel (u, v), counted from its top left.
+    const auto cell = [&](int u, int v) {
+      const bool left = u < width / 2, top = v < height / 2;
+      return top ? (left ? red : green) : (left ? white : blue);
+    };
+    const std::string sheet = "sheet" + std::to_string(width) + ".png";
+    folder.paint(sheet, 2 * width, height,
+                 [&](int x, int y) { return x < width ? magenta : cell(x - width, y); });
+    for (const int degrees : {0, 90, 180, 270}) {
+      for (const int mirror : {0, 1, 2}) {
+        scene().removeAllChildren();
+        Sprite& sprite = addCut(sheet, {1.0 * width, 0, 1.0 * width, 1.0 * height},
+                                centreX - width / 2.0, centreY - height / 2.0);
+        sprite.setFlipX(mirror == 1);
+        sprite.setFlipY(mirror == 2);
+        sprite.setRotation(degrees);
+        const bool sideways = degrees % 180 != 0;
+        const int boxWidth = sideways ? height : width, boxHeight = sideways ? width : height;
+        // Mirrored first, then turned clockwise on the screen.
+        const auto expected = [&](int x, int y) {
+          x -= margin;
+          y -= margin;
+          if (x < 0 || y < 0 || x >= boxWidth || y >= boxHeight) return black;
+          int u = x, v = y;
+          if (degrees == 90) u = y, v = height - 1 - x;
+          if (degrees == 180) u = width - 1 - x, v = height - 1 - y;
+          if (degrees == 270) u = width - 1 - y, v = x;
+          if (mirror == 1) u = width - 1 - u;
+          if (mirror == 2) v = height - 1 - v;
+          return cell(u, v);
+        };
+        const SDL_Rect area{centreX - boxWidth / 2 - margin, centreY - boxHeight / 2 - margin,
+                            boxWidth + 2 * margin, boxHeight + 2 * margin};
+        EXPECT_EQ(wrongPixels(area, expected), 0)
+            << width << " by " << height << ", " << degrees << " degrees, mirror " << mirror;
+      }
+    }
+  }
+}
+
 TEST_P(Drawing, WhatLiesOutsideThePictureStaysEmpty) {
   folder.paint("chart.png", 20, 20, chart);
   addCut("chart.png", {10, -5, 30, 30}, 100, 50);

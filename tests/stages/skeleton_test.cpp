@@ -58,6 +58,38 @@ TEST_F(Scrolling, TheRoomSpringsBackFromEitherLimit) {
   EXPECT_EQ(gl_pBgScroll, (Vec2{0, -236}));
 }
 
+// A second finger that comes and goes during a drag, like the mouse's right button, selects
+// nothing, whichever finger lifts first. The next touch is a new gesture, and its tap counts.
+TEST_F(Scrolling, ASecondFingerDuringADragMakesNoTap) {
+  using enum Stage1Layer::Object;
+  for (const int firstUp : {1, 0}) {
+    playTo(1, Stage1Layer::UpperFloor);
+    ASSERT_TRUE(scripted().bringIntoView(Lid));
+    player().wait(1);
+    const Vec2 start = onScreen(Lid);
+    const Vec2 end = start - Vec2{0, 80};
+    player().press(start);
+    for (int step = 1; step <= 4; ++step) {
+      player().waitFrames(1);
+      player().move(start + (end - start) * step / 4);
+    }
+    player().waitFrames(1);
+    player().press(end, 1);
+    player().waitFrames(1);
+    ASSERT_EQ(stage().objectAt(end - gl_pBgScroll), Lid);
+    player().lift(firstUp);
+    player().waitFrames(1);
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay) << "first lift of " << firstUp;
+    player().lift(1 - firstUp);
+    player().waitFrames(1);
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay) << "last lift of " << 1 - firstUp;
+
+    player().wait(1);
+    player().tap(onScreen(Lid));
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+  }
+}
+
 TEST_F(Scrolling, AFingerHeldThroughAQuakeDoesNotThrowTheRoom) {
   playTo(2, Stage2Layer::FindCloud);
   ASSERT_TRUE(scripted().playUntil([] { return gl_isEarthquake; }));

@@ -90,13 +90,14 @@ void RoomScroll::dragTime() const {
   }
 }
 
+// The drag is remembered until the next gesture begins, as a finger that outlasts another still
+// ends it.
 void RoomScroll::release() {
   dragTimer_.unschedule();
   for (Axis& axis : axes_) {
     if (scrolls(axis)) axis.sliding.schedule(glideInterval);
   }
   _touchPressedPoint = {};
-  _isTouchDraged = false;
   _isCheckDelayTime = false;
 }
 

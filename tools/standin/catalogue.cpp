@@ -74,6 +74,7 @@ void Catalogue::picture(const std::string& path, Size size, const Painter& paint
 
 void Catalogue::sheet(const std::string& path, Size cell, Grid grid, const CellPainter& paint,
                       Stored stored) {
+  grids_.emplace(path, grid);
   const auto whole = [=](const fs::path& to) { paintSheet(to, cell, cell, grid, paint); };
   if (stored == Stored::SameInBoth) {
     file(path, whole);
@@ -99,6 +100,16 @@ void Catalogue::filePerSet(const std::string& path,
     write(full, 1);
     write(half, 0.5);
   });
+}
+
+Catalogue wholeCatalogue() {
+  Catalogue catalogue;
+  for (const auto addPlace :
+       {addHero, addOverlays, addMenus, addStory, addStage1, addStage2, addStage3, addStage4,
+        addStage5, addStage6, addMemoryGame, addStage7, addParticles, addSounds}) {
+    addPlace(catalogue);
+  }
+  return catalogue;
 }
 
 void Catalogue::enter(const std::string& path, Maker make) {

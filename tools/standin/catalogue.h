@@ -62,12 +62,18 @@ class Catalogue {
                   const std::function<void(const std::filesystem::path&, double)>& write);
 
   const std::map<std::string, Maker>& entries() const { return entries_; }
+  // The grid of every picture, by path; a still picture is a grid of one cell.
+  const std::map<std::string, Grid>& grids() const { return grids_; }
 
  private:
   void enter(const std::string& path, Maker make);
 
   std::map<std::string, Maker> entries_;
+  std::map<std::string, Grid> grids_;
 };
+
+// All of the game's assets.
+Catalogue wholeCatalogue();
 
 void addHero(Catalogue& add);
 void addOverlays(Catalogue& add);

@@ -13,16 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Catalogue wholeCatalogue() {
-  Catalogue catalogue;
-  for (const auto addPlace :
-       {addHero, addOverlays, addMenus, addStory, addStage1, addStage2, addStage3, addStage4,
-        addStage5, addStage6, addMemoryGame, addStage7, addParticles, addSounds}) {
-    addPlace(catalogue);
-  }
-  return catalogue;
-}
-
 // No asset depends on another, so the order in which the threads take them changes nothing.
 bool makeAssets(const fs::path& folder, const std::string& prefix) {
   const Catalogue catalogue = wholeCatalogue();

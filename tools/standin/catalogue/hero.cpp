@@ -300,6 +300,18 @@ Pose climb(Frame f) {
 
 Pose getSet(Frame) { return withArms(45, {.turn = -1, .nod = 0.6, .crouch = 0.8, .sway = 30}); }
 
+// He crouches, then springs up at the cloud, his arms flung over his head.
+Pose springAtCloud(Frame f) {
+  if (f.index == 0) return getSet(f);
+  return withArms(160, stretched(1.03, {.eyes = Eyes::Happy,
+                                        .mouth = Mouth::Grin,
+                                        .turn = -1,
+                                        .sway = 40,
+                                        .leftFoot = {-2, -4},
+                                        .rightFoot = {2, -4},
+                                        .shift = {0, -2}}));
+}
+
 Pose popOut(Frame f) {
   return withArms(
       155, {.eyes = Eyes::Happy, .mouth = Mouth::Grin, .turn = 0, .size = lerp(0.6, 1, f.t())});
@@ -358,6 +370,17 @@ Pose leapOntoCloud(double t) {
                                   .sway = 35 * (1 - t),
                                   .shift = {lerp(-38, seat.x, flight),
                                             lerp(-34, seat.y, flight) - 42 * arch(flight)}}));
+}
+
+// Seated, he throws up his arms for the take-off, and his stalk swings back. The cell leaves
+// little room on his left, so that arm lags behind.
+Pose readyForTakeOff(Frame f) {
+  Pose pose = leapOntoCloud(1);
+  pose.leftArm = lerp(65, 155, f.t());
+  pose.rightArm = lerp(100, 155, f.t());
+  pose.nod = -0.4 * f.t();
+  pose.sway = lerp(-12, 35, f.t());
+  return pose;
 }
 
 // Mishaps.
@@ -560,7 +583,7 @@ constexpr Sheet stageSheets[] = {
     {"s1_char_p_falldown_6", {222, 74}, {6, 3}, lie, {-58, -4}},
     {"s2_char_p_pity", {188, 228}, {4, 4}, fret},
     {"s2_char_p_shake", {206, 218}, {7, 4}, rattle, {-20, 0}},
-    {"s2_char_p_clude_ride_1", {118, 204}, {2, 2}, getSet},
+    {"s2_char_p_clude_ride_1", {118, 204}, {2, 2}, springAtCloud},
     {"s2_char_p_clude_ride_2",
      {320, 318},
      {9, 3},
@@ -571,11 +594,7 @@ constexpr Sheet stageSheets[] = {
      {9, 3},
      [](Frame f) { return leapOntoCloud(std::min(0.7 + f.t() * 0.6, 1.0)); },
      {-120, 30}},
-    {"s2_char_p_clude_ride_4",
-     {320, 318},
-     {2, 2},
-     [](Frame) { return leapOntoCloud(1); },
-     {-120, 30}},
+    {"s2_char_p_clude_ride_4", {320, 318}, {2, 2}, readyForTakeOff, {-120, 30}},
     {"s3_char_p_fall", {136, 252}, {1, 1}, plummet},
     {"s5_char_p_roll", {222, 206}, {7, 4}, roll, {80, -50}},
     {"s6_char_p_fall", {136, 240}, {6, 6}, dropIntoHole},

@@ -309,11 +309,12 @@ void driftingGiver(Canvas c, double blown) {
   giver(c.foot().at(0, -2), green, blown > 0 ? Mood::Startled : Mood::Cheerful, 125);
 }
 
-// Vin asleep in a pod of his own leaves, which falls open as `open` goes to 1.
-void vinsPod(Canvas c, double open, double rock) {
+// Vin asleep in a pod of his own leaves, which falls open as `open` goes to 1. The leaves on his
+// head lean by `sway` degrees.
+void vinsPod(Canvas c, double open, double rock, double sway = 0) {
   const Canvas pod = c.at(0, -140, 1, rock).at(0, 140);
   const Mood mood = open < 0.35 ? Mood::Asleep : open < 0.9 ? Mood::Startled : Mood::Cheerful;
-  vin(pod.at(0, lerp(4, 30, open), lerp(0.68, 1, open)), mood);
+  vin(pod.at(0, lerp(4, 30, open), lerp(0.68, 1, open)), mood, sway);
   pod.group(1 - ramp(open, 0.7, 1), [&] {
     for (const double side : {-1, 1}) {
       const Canvas half = pod.scaled(side, 1);
@@ -335,8 +336,14 @@ void addVin(Catalogue& add) {
     const Grid grid{i == releaseSheets - 1 ? 2 : 4, 2};
     halfSizeSheet(add, npc(name), {420, 432}, grid, [i](Canvas c, Frame f) {
       const int n = 4 * i + f.index;
-      vinsPod(unshifted(c), ramp(n, rockingFrames, lastFrame - 3),
-              n < rockingFrames ? 6 * wave(n / 4.0) : 0);
+      const double open = ramp(n, rockingFrames, lastFrame - 3);
+      if (n < lastFrame - 1) {
+        vinsPod(unshifted(c), open, n < rockingFrames ? 6 * wave(n / 4.0) : 0);
+      } else {
+        // Free at last, he swings for joy and back, his leaves trailing behind.
+        const bool back = n == lastFrame;
+        vinsPod(unshifted(c), open, back ? 0 : 6, back ? 8 : -14);
+      }
     });
   }
   halfSizePicture(add, npc("vin_fall"), {420, 416},

@@ -1,8 +1,9 @@
 // Draws the engine's quads through an SDL renderer, at the device's own pixel size.
 //
 // Upright quads are set on whole pixels, so tiles meet without a seam and a picture at its own size
-// is copied pixel for pixel. One that is scaled or turned is sampled from half a pixel inside its
-// cut, so its neighbours on the sheet never bleed in.
+// is copied pixel for pixel. A picture turned by a quarter is copied turned, just as exactly. Any
+// other that is scaled or turned is sampled from half a pixel inside its cut, so its neighbours on
+// the sheet never bleed in.
 #pragma once
 
 #include <chrono>

@@ -169,22 +169,18 @@ void SdlRenderer::draw(std::span<const engine::Quad> quads, const engine::Paint&
   const auto* image = static_cast<const SdlImage*>(paint.image);
   SDL_Texture* texture = image ? image->texture.get() : nullptr;
   const Size imageSize = image ? image->size : Size{1, 1};
-  {
-    const Stopwatch stopwatch(timeInSdl_);
-    setPaint(sdl_, texture, paint);
-  }
   vertices_.clear();
   for (const engine::Quad& quad : quads) {
     const Corners corners = onScreen(quad.corners);
     if (liesOutside(corners, device_.pixels())) continue;
     if (texture && isSideways(corners)) {
-      drawVertices(texture);
-      copySideways(texture, quad, corners);
+      drawVertices(texture, paint);
+      copySideways(texture, paint, quad, corners);
     } else {
       addQuad(quad, corners, imageSize);
     }
   }
-  drawVertices(texture);
+  drawVertices(texture, paint);
 }
 
 Corners SdlRenderer::onScreen(const Corners& points) const {
@@ -196,9 +192,10 @@ Corners SdlRenderer::onScreen(const Corners& points) const {
   return corners;
 }
 
-void SdlRenderer::drawVertices(SDL_Texture* texture) {
+void SdlRenderer::drawVertices(SDL_Texture* texture, const engine::Paint& paint) {
   if (vertices_.empty()) return;
   const Stopwatch stopwatch(timeInSdl_);
+  setPaint(sdl_, texture, paint);
   SDL_RenderGeometry(sdl_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                      0);
   vertices_.clear();
@@ -229,7 +226,8 @@ void SdlRenderer::addQuad(const engine::Quad& quad, Corners corners, Size imageS
 // copy, which loses a quarter turn, and draws the others a pixel astray. So a picture turned by a
 // quarter is copied turned, which every renderer does exactly: mirrored as need be, then turned
 // clockwise about a pivot that lands it on the rectangle that its corners make.
-void SdlRenderer::copySideways(SDL_Texture* texture, const engine::Quad& quad, Corners corners) {
+void SdlRenderer::copySideways(SDL_Texture* texture, const engine::Paint& paint,
+                               const engine::Quad& quad, Corners corners) {
   for (Vec2& corner : corners) corner = onWholePixel(corner);
   const Vec2 across = corners[1] - corners[0];  // the picture's top edge, upward or downward
   const Vec2 down = corners[3] - corners[0];    // its left edge, leftward or rightward
@@ -247,6 +245,7 @@ void SdlRenderer::copySideways(SDL_Texture* texture, const engine::Quad& quad, C
                      pixel(source.y + source.height) - pixel(source.y)};
   const engine::Colour& colour = quad.colour;
   const Stopwatch stopwatch(timeInSdl_);
+  setPaint(sdl_, texture, paint);
   SDL_SetTextureColorMod(texture, colour.red, colour.green, colour.blue);
   SDL_SetTextureAlphaMod(texture, colour.alpha);
   SDL_RenderCopyExF(sdl_, texture, &cut, &upright, quarterTurn, &pivot,

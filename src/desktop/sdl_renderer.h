@@ -1,9 +1,9 @@
 // Draws the engine's quads through an SDL renderer, at the device's own pixel size.
 //
 // Upright quads are set on whole pixels, so tiles meet without a seam and a picture at its own size
-// is copied pixel for pixel. A picture turned by a quarter is copied turned, just as exactly. Any
-// other that is scaled or turned is sampled from half a pixel inside its cut, so its neighbours on
-// the sheet never bleed in.
+// is copied pixel for pixel. A picture turned by a quarter is copied turned, pixel for pixel too at
+// its own size. Any other that is scaled or turned is sampled from half a pixel inside its cut, so
+// its neighbours on the sheet never bleed in.
 #pragma once
 
 #include <chrono>
@@ -61,8 +61,9 @@ class SdlRenderer : public engine::Renderer {
   // In pixels from the top left of the frame.
   Corners onScreen(const Corners& points) const;
   void addQuad(const engine::Quad& quad, Corners corners, engine::Size imageSize);
-  void drawVertices(SDL_Texture* texture);
-  void copySideways(SDL_Texture* texture, const engine::Quad& quad, Corners corners);
+  void drawVertices(SDL_Texture* texture, const engine::Paint& paint);
+  void copySideways(SDL_Texture* texture, const engine::Paint& paint, const engine::Quad& quad,
+                    Corners corners);
   void clear(SDL_Texture* target);
 
   SDL_Renderer* sdl_;

@@ -58,10 +58,17 @@ TEST_F(Scrolling, TheRoomSpringsBackFromEitherLimit) {
   EXPECT_EQ(gl_pBgScroll, (Vec2{0, -236}));
 }
 
-// A second finger that comes and goes during a drag, like the mouse's right button, selects
-// nothing, whichever finger lifts first. The next touch is a new gesture, and its tap counts.
+// A second finger that comes and goes during a drag, like the mouse's right button, makes no tap,
+// whichever finger lifts first. The next touch is a new gesture, and its tap counts.
 TEST_F(Scrolling, ASecondFingerDuringADragMakesNoTap) {
   using enum Stage1Layer::Object;
+  // A tap ripples where it lifts.
+  const auto ripplesAt = [](Vec2 point) {
+    return std::ranges::any_of(stage().children(), [&](const auto& child) {
+      const auto* effect = dynamic_cast<const ParticleSystem*>(child.get());
+      return effect && effect->isEmitting() && effect->position() == point;
+    });
+  };
   for (const int firstUp : {1, 0}) {
     playTo(1, Stage1Layer::UpperFloor);
     ASSERT_TRUE(scripted().bringIntoView(Lid));
@@ -77,16 +84,18 @@ TEST_F(Scrolling, ASecondFingerDuringADragMakesNoTap) {
     player().press(end, 1);
     player().waitFrames(1);
     ASSERT_EQ(stage().objectAt(end - gl_pBgScroll), Lid);
-    player().lift(firstUp);
-    player().waitFrames(1);
-    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay) << "first lift of " << firstUp;
-    player().lift(1 - firstUp);
-    player().waitFrames(1);
-    EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay) << "last lift of " << 1 - firstUp;
+    for (const int finger : {firstUp, 1 - firstUp}) {
+      player().lift(finger);
+      player().waitFrames(1);
+      EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay) << "lift of " << finger;
+      EXPECT_FALSE(ripplesAt(end)) << "lift of " << finger;
+    }
 
     player().wait(1);
-    player().tap(onScreen(Lid));
+    const Vec2 lid = onScreen(Lid);
+    player().tap(lid);
     EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+    EXPECT_TRUE(ripplesAt(lid));
   }
 }
 

@@ -4,10 +4,10 @@
 namespace zibble {
 
 void StageLayer::onTouchesBegan(TouchSet touches) {
-  if (gl_isSubMenu) return;
   // A new gesture forgets the last one's drag, even one that an event or an earthquake cut off.
   // A finger that joins a drag leaves it a drag, so that no lift of either finger is a tap.
   if (director().touches().fingersInSets() <= touches.size()) _isTouchDraged = false;
+  if (gl_isSubMenu) return;
   if (gl_isEarthquake) return EarthquakeResponse::countFingersDown(touches);
 
   const Vec2 point = touches.front().location;

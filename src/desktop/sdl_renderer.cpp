@@ -224,8 +224,9 @@ void SdlRenderer::addQuad(const engine::Quad& quad, Corners corners, Size imageS
 
 // SDL's software renderer takes any two triangles that make an axis-aligned rectangle for a plain
 // copy, which loses a quarter turn, and draws the others a pixel astray. So a picture turned by a
-// quarter is copied turned, which every renderer does exactly: mirrored as need be, then turned
-// clockwise about a pivot that lands it on the rectangle that its corners make.
+// quarter is copied turned, which every renderer does pixel for pixel at the picture's own size:
+// mirrored as need be, then turned clockwise about a pivot that lands it on the rectangle that its
+// corners make.
 void SdlRenderer::copySideways(SDL_Texture* texture, const engine::Paint& paint,
                                const engine::Quad& quad, Corners corners) {
   for (Vec2& corner : corners) corner = onWholePixel(corner);

@@ -39,10 +39,6 @@ bool TouchDispatcher::offerSingly(const Report& report, bool muted) {
   return !finger.swallowed;
 }
 
-std::size_t TouchDispatcher::fingersInSets() const {
-  return static_cast<std::size_t>(std::ranges::count(fingers_, false, &Finger::swallowed));
-}
-
 std::shared_ptr<Layer> TouchDispatcher::findClaimant(const Touch& touch) {
   for (const TouchMode mode : {TouchMode::Menu, TouchMode::Single}) {
     for (std::size_t i = 0, count = layers_.size(); i < count; ++i) {

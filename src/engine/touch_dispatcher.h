@@ -16,10 +16,6 @@ class TouchDispatcher {
   void move(int finger, Vec2 location) { queue_.push_back({Phase::Moved, {finger, location}}); }
   void lift(int finger, Vec2 location) { queue_.push_back({Phase::Ended, {finger, location}}); }
 
-  // The fingers down that no layer has swallowed, which the layers that take sets hear of. Those
-  // of a set that has just begun count.
-  std::size_t fingersInSets() const;
-
  private:
   friend class Director;
   friend class Layer;

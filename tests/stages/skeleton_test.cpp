@@ -17,6 +17,14 @@ class Scrolling : public StageTest {
   static constexpr Vec2 sky{500, 600};
 };
 
+// A tap ripples where it lifts.
+bool ripplesAt(Vec2 point) {
+  return std::ranges::any_of(stageShowing()->children(), [&](const auto& child) {
+    const auto* effect = dynamic_cast<const ParticleSystem*>(child.get());
+    return effect && effect->isEmitting() && effect->position() == point;
+  });
+}
+
 TEST_F(Scrolling, TheRoomFollowsHalfOfEveryStepOfMoreThanTwentyPoints) {
   const struct {
     int stage;
@@ -62,13 +70,6 @@ TEST_F(Scrolling, TheRoomSpringsBackFromEitherLimit) {
 // whichever finger lifts first. The next touch is a new gesture, and its tap counts.
 TEST_F(Scrolling, ASecondFingerDuringADragMakesNoTap) {
   using enum Stage1Layer::Object;
-  // A tap ripples where it lifts.
-  const auto ripplesAt = [](Vec2 point) {
-    return std::ranges::any_of(stage().children(), [&](const auto& child) {
-      const auto* effect = dynamic_cast<const ParticleSystem*>(child.get());
-      return effect && effect->isEmitting() && effect->position() == point;
-    });
-  };
   for (const int firstUp : {1, 0}) {
     playTo(1, Stage1Layer::UpperFloor);
     ASSERT_TRUE(scripted().bringIntoView(Lid));
@@ -96,6 +97,153 @@ TEST_F(Scrolling, ASecondFingerDuringADragMakesNoTap) {
     player().tap(lid);
     EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
     EXPECT_TRUE(ripplesAt(lid));
+  }
+}
+
+// Fingers on the glass, each put down, dragged and lifted on its own.
+class Glass {
+ public:
+  // The player is that of whichever game is running.
+  explicit Glass(std::function<Player&()> player) : player_(std::move(player)) {}
+
+  void rest(int finger, Vec2 at) {
+    at_[finger] = at;
+    player_().press(at, finger);
+    player_().waitFrames(1);
+  }
+  // Down, and 80 points down the window in four steps. It stays down.
+  void drag(int finger, Vec2 from) {
+    rest(finger, from);
+    for (int step = 1; step <= 4; ++step) {
+      at_[finger] = from - Vec2{0, 20.5 * step};
+      player_().move(at_[finger], finger);
+      player_().waitFrames(1);
+    }
+  }
+  // Whether the lift was a tap, which ripples where it lifts.
+  bool lift(int finger) {
+    EXPECT_FALSE(ripplesAt(at_[finger])) << "finger " << finger << " before its lift";
+    player_().lift(finger);
+    player_().waitFrames(1);
+    return ripplesAt(at_[finger]);
+  }
+  bool tap(int finger, Vec2 at) {
+    rest(finger, at);
+    return lift(finger);
+  }
+
+ private:
+  std::function<Player&()> player_;
+  std::map<int, Vec2> at_;
+};
+
+// A lift is a tap unless its own finger dragged the room, or it went down while a finger that had
+// dragged the room was still down. A thumb resting on the edge of a tablet, or on the speed button,
+// or left down from an earthquake, must not silence the taps of the other fingers.
+TEST_F(Scrolling, ALiftIsATapUnlessItsFingerDraggedOrJoinedADrag) {
+  using enum Stage1Layer::Object;
+  enum Finger { Thumb = 5, Dragger, Newcomer, Tapper, Other };
+  // Where a thumb rests, at the bottom of the window.
+  constexpr Vec2 edge{512, 4};
+  const auto upperFloor = [this] {
+    playTo(1, Stage1Layer::UpperFloor);
+    ASSERT_TRUE(scripted().bringIntoView(Lid));
+    player().wait(1);
+  };
+  // Lifted on the lid, a tap opens its arrow; a second tap a second later closes it.
+  const auto tapsLid = [](Glass& glass, Mode after) {
+    const bool tapped = glass.tap(Tapper, onScreen(Lid));
+    return tapped && gl_iBgScroll_Mode == after;
+  };
+  const auto tapsHero = [](Glass& glass) {
+    return glass.tap(Tapper, stage().heroBox().centre() + gl_pBgScroll) && isHeroAc_ing;
+  };
+  const auto button = [](const char* picture) { return centreOnScreen(*spriteShowing(picture)); };
+
+  const struct {
+    const char* story;
+    std::function<void(Glass&)> play;
+  } cases[] = {
+      {"one finger drags and lifts, then taps",
+       [&](Glass& glass) {
+         upperFloor();
+         glass.drag(Dragger, sky);
+         EXPECT_FALSE(glass.lift(Dragger));
+         player().wait(1);
+         EXPECT_TRUE(tapsLid(glass, Mode::Command));
+       }},
+      {"a finger rests while another drags, lifts and taps twice, and lifts last",
+       [&](Glass& glass) {
+         upperFloor();
+         glass.rest(Thumb, edge);
+         glass.drag(Dragger, sky);
+         EXPECT_FALSE(glass.lift(Dragger));
+         player().wait(1);
+         EXPECT_TRUE(tapsLid(glass, Mode::Command));
+         player().wait(1);
+         EXPECT_TRUE(tapsLid(glass, Mode::FreePlay));
+         player().wait(1);
+         EXPECT_TRUE(glass.lift(Thumb));
+       }},
+      {"a finger lands during a drag and outlasts it while a third one taps",
+       [&](Glass& glass) {
+         upperFloor();
+         glass.drag(Dragger, sky);
+         glass.rest(Newcomer, edge);
+         EXPECT_FALSE(glass.lift(Dragger));
+         player().wait(1);
+         EXPECT_TRUE(tapsLid(glass, Mode::Command));
+         player().wait(1);
+         EXPECT_FALSE(glass.lift(Newcomer));
+       }},
+      {"a thumb holds the speed button into free play while another finger drags and taps",
+       [&](Glass& glass) {
+         enterStage(1);
+         ASSERT_TRUE(player().waitUntil([] { return spriteShowing(button::speed); }, 2));
+         glass.rest(Thumb, button(button::speed));
+         ASSERT_TRUE(player().waitUntil(isFreePlay, 10));
+         ASSERT_TRUE(scripted().bringIntoView(Lid));
+         player().wait(1);
+         glass.drag(Dragger, sky);
+         EXPECT_FALSE(glass.lift(Dragger));
+         player().wait(1);
+         EXPECT_TRUE(tapsLid(glass, Mode::Command));
+       }},
+      {"a drag that the pause menu cut off, and a finger put down under the menu",
+       [&](Glass& glass) {
+         upperFloor();
+         glass.drag(Dragger, sky);
+         glass.tap(Other, button(button::pause));
+         ASSERT_TRUE(player().waitUntil([] { return spriteShowing(button::resume); }, 1));
+         EXPECT_FALSE(glass.lift(Dragger));
+         glass.rest(Tapper, onScreen(Lid));
+         glass.tap(Other, button(button::resume));
+         ASSERT_TRUE(player().waitUntil([] { return !gl_isSubMenu; }, 1));
+         EXPECT_TRUE(glass.lift(Tapper));
+         EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+       }},
+      {"a drag that a quake cut off, and a finger left down from holding the quake",
+       [&](Glass& glass) {
+         playTo(4, Stage4Layer::Arrived);
+         glass.drag(Dragger, sky);
+         ASSERT_TRUE(player().waitUntil([] { return gl_isEarthquake; }, 120));
+         EXPECT_FALSE(glass.lift(Dragger));
+         glass.rest(Thumb, edge);
+         glass.rest(Newcomer, edge);
+         ASSERT_TRUE(player().waitUntil(isFreePlay, 10));
+         ASSERT_TRUE(gl_isEarthquake_Success);
+         EXPECT_TRUE(glass.lift(Newcomer));
+         player().wait(1);
+         glass.drag(Dragger, sky);
+         EXPECT_FALSE(glass.lift(Dragger));
+         player().wait(1);
+         EXPECT_TRUE(tapsHero(glass));
+       }},
+  };
+  for (const auto& touches : cases) {
+    SCOPED_TRACE(touches.story);
+    Glass glass([this]() -> Player& { return player(); });
+    touches.play(glass);
   }
 }
 

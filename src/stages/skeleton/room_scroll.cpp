@@ -62,9 +62,12 @@ void RoomScroll::grab(Vec2 finger) {
   stopGliding();
 }
 
-void RoomScroll::drag(Vec2 finger) {
+bool RoomScroll::drag(Vec2 finger) {
   // A finger that went down during an earthquake, or that outlasts another, has no last step yet.
-  if (_touchPressedPoint == Vec2{}) return grab(finger);
+  if (_touchPressedPoint == Vec2{}) {
+    grab(finger);
+    return false;
+  }
 
   _isTouchDraged = true;
   _touchDragedPoint = finger;
@@ -76,6 +79,7 @@ void RoomScroll::drag(Vec2 finger) {
   _isCheckDelayTime = true;
   _dragPointLength = _touchMovingPoint;
   _touchPressedPoint = finger;
+  return true;
 }
 
 void RoomScroll::dragTime() const {
@@ -90,14 +94,13 @@ void RoomScroll::dragTime() const {
   }
 }
 
-// The drag is remembered until the next gesture begins, as a finger that outlasts another still
-// ends it.
 void RoomScroll::release() {
   dragTimer_.unschedule();
   for (Axis& axis : axes_) {
     if (scrolls(axis)) axis.sliding.schedule(glideInterval);
   }
   _touchPressedPoint = {};
+  _isTouchDraged = false;
   _isCheckDelayTime = false;
 }
 

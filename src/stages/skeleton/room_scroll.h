@@ -14,9 +14,10 @@ class RoomScroll {
 
   // Whether the finger has got far enough from its last step to make another.
   static bool isStep(Vec2 finger);
-  // A finger takes hold of the room, drags it and lets it go.
+  // A finger takes hold of the room, drags it and lets it go. drag() says whether the room took a
+  // step with the finger.
   void grab(Vec2 finger);
-  void drag(Vec2 finger);
+  bool drag(Vec2 finger);
   void release();
   // Ends any fling and spring-back.
   void stopGliding();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stages/skeleton/command_arrow.h"
+#include "stages/skeleton/drag_fingers.h"
 #include "stages/skeleton/earthquake_response.h"
 #include "stages/skeleton/effects.h"
 #include "stages/skeleton/help_bubble.h"
@@ -164,6 +165,7 @@ class StageLayer : public Layer {
   void onTouchesEnded(TouchSet touches) override;
   void liftOverArrow(Vec2 point);
 
+  DragFingers dragFingers_;
   CommandArrow arrow_{plan_.arrow, imageDictionary, scenery};
   EarthquakeResponse earthquake_{hero, [this] { onHeroStoodUp(); }};
   Procedure mainProc_{*this, [this] { vMainProc(); }};

@@ -4,9 +4,7 @@
 namespace zibble {
 
 void StageLayer::onTouchesBegan(TouchSet touches) {
-  // A new gesture forgets the last one's drag, even one that an event or an earthquake cut off.
-  // A finger that joins a drag leaves it a drag, so that no lift of either finger is a tap.
-  if (director().touches().fingersInSets() <= touches.size()) _isTouchDraged = false;
+  dragFingers_.press(touches);
   if (gl_isSubMenu) return;
   if (gl_isEarthquake) return EarthquakeResponse::countFingersDown(touches);
 
@@ -27,11 +25,14 @@ void StageLayer::onTouchesMoved(TouchSet touches) {
     if (stateOf(gl_iSelect_Obj) == ObjState::WantsSwipe)
       arrow_.check_CommandUI(point - gl_pBgScroll);
   } else if (gl_iBgScroll_Mode == Mode::FreePlay && touches.size() == 1) {
-    scroll.drag(point);
+    if (scroll.drag(point)) dragFingers_.dragged(touches.front().finger);
   }
 }
 
 void StageLayer::onTouchesEnded(TouchSet touches) {
+  // Whether this lift ends a drag is its own finger's story, not that of the last finger to drag.
+  _isTouchDraged = dragFingers_.endsDrag(touches.front().finger);
+  dragFingers_.lift(touches);
   if (gl_isSubMenu) return;
   if (gl_isEarthquake || gl_iBgScroll_Mode == Mode::FingerCount) {
     return EarthquakeResponse::countFingersUp(touches);

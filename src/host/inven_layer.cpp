@@ -83,8 +83,13 @@ void InvenLayer::createInven() {
         {{&addEntry(ring::marblePicture(skill))}, &addHighlight(ring::highlightPicture(skill))});
   }
   for (int i = 0; i < gl_iInvenItem_Cnt; ++i) {
-    items_.push_back({{&addEntry("ui/ui_inven.png"), &addEntry(itemPicture(gl_iInven_Item[i]))},
-                      &addHighlight("ui/ui_item_s.png")});
+    items_.push_back(
+        {{&addEntry("ui/ui_inven.png"), &addEntry(itemPicture(gl_iInven_Item[i]))}, nullptr});
+  }
+  // The items share one highlight, over all of them, which goes to the chosen slot.
+  if (!items_.empty()) {
+    Sprite& highlight = addHighlight("ui/ui_item_s.png");
+    for (Slot& slot : items_) slot.highlight = &highlight;
   }
 
   Ani_draw_InvenMenu();

@@ -24,7 +24,7 @@ class InvenLayer : public Layer {
   struct Slot {
     // A marble, or a frame and the item's picture. The first is what a touch has to hit.
     std::vector<Sprite*> sprites;
-    Sprite* highlight;
+    Sprite* highlight;  // each colour has its own, and the items share one
   };
 
   void onEnter() override;

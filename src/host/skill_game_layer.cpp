@@ -76,6 +76,8 @@ void SkillGameLayer::onTouchEnded(const Touch& touch) {
   if (!marble) return;
   play_EffectSnd(Sound::TimingTouch);
   Ani_hide_List(*marble);
+  // Keeps the marble busy for at least this long, whatever its spin takes.
+  marbles_[*marble]->run(delay(0.6));
   _checkSkillGame(*marble);
 }
 

@@ -453,10 +453,10 @@ void Stage4Layer::explainTimingGame() {
   draw_help(timingHelp(), [this] { grant.skillTiming(); });
 }
 
-// A quick player has used red while the giver faded, or has an arrow or a ring open elsewhere.
+// A quick player may have used red while the giver faded, which ended the tutorial, or may have an
+// arrow or a ring open elsewhere.
 void Stage4Layer::pointAtIceBlock() {
-  if (isDone(IceBlock)) return;
-  hand.set_Tutorial(Tutorial::Start);
+  if (!isDone(IceBlock)) hand.set_Tutorial(Tutorial::Start);
   if (gl_iBgScroll_Mode == Mode::FreePlay) RoomScroll::scrollTo(design(viewOfIceBlock));
 }
 

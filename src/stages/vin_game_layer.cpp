@@ -457,9 +457,12 @@ void VinGameLayer::_exitVinGame() {
       .run(sequence(fadeTo(1, opaque), delay(0.1), then(&VinGameLayer::exit_game)));
 }
 
-// The stage host removes the layer in this same frame, which stops all that still moves.
+// The game stops moving here, though the stage host removes the layer later in this same frame.
 void VinGameLayer::exit_game() {
   cancel_game();
+  _resetTimeOut();
+  for (int i = 0; i < flowerCount; ++i) sprite(FirstFlower + i).stopAllActions();
+  for (const Key key : {VinBase, Vin, Needle, Hero, Background}) sprite(key).stopAllActions();
   gl_iScene_Step = ShaftStep::Plants;
   gl_iMove_Scene = SceneRequest::Finished;
 }

@@ -183,8 +183,12 @@ TEST_F(Stage4, RedUsedBeforeTheGiverHasGoneEndsTheTutorialForGood) {
   ASSERT_TRUE(scripted().tap(IceBlock));
   chooseInAHurry(redMarble);
   ASSERT_GT(stageShowing()->object(RedGiver).opacity(), 0);
-  player().wait(secondsForGiverToGo);
+  player().swipe({300, 400}, {600, 400});
+  player().wait(secondsForGiverToGo + 2);
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Over);
+  EXPECT_FALSE(spriteShowing("help/tutorial.png"));
+  // The room still goes to the boulder, which red has freed.
+  EXPECT_EQ(gl_pBgScroll, (Vec2{-40, 0}));
 }
 
 TEST_F(Stage4, TheTunnelLeadsBackToTheSameSpotEveryTime) {

@@ -62,6 +62,18 @@ TEST_F(Stage2, TheFirstTapAfterADragThatAnEventCutOffCounts) {
   EXPECT_TRUE(isHeroAc_ing);
 }
 
+// The room glides into sight of the cloud, and the view goes on to the cloud by itself.
+TEST_F(Stage2, AFlingIntoSightOfTheCloudEndsWhereTheViewOfItDoes) {
+  playTo(2, FindCloud);
+  player().press({200, 400});
+  player().waitFrames(1);
+  player().move({250, 400});
+  player().waitFrames(1);
+  player().lift();
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == WalkIn; }, 2));
+  EXPECT_EQ(gl_pBgScroll, (Vec2{-40, -40}));
+}
+
 TEST_F(Stage2, AnArrowThatCutsHisAnswerShortLeavesTheHeroFree) {
   playTo(2, Untie);
   player().tap(onHero());

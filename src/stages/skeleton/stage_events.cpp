@@ -27,6 +27,7 @@ void StageLayer::enterEventMode() {
     gl_iInven_Select_Skill = Skill::None;
     inven_Close();
   }
+  // A fling would carry the room on past where the event's camera takes it.
   scroll.stopGliding();
   gl_iBgScroll_Mode = Mode::Event;
 }

@@ -11,7 +11,6 @@ namespace support {
 using namespace zibble;
 namespace {
 
-constexpr int firstFinger = 2;  // the scripted player has the two before
 constexpr double longestCalm = 200;
 
 bool isQuakeComing() {

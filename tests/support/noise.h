@@ -22,6 +22,10 @@ class Noise {
   // What he lets the scripted player do, once the move under way is over.
   enum class Leave { Play, OnlyCope, HandsOff };
 
+  // His fingers' numbers: the scripted player has the two before.
+  static constexpr int firstFinger = 2;
+  static constexpr int fingers = 3;
+
   Noise(Game& game, std::uint64_t seed) : game_(game), hands_(game.host), luck_(seed) {}
 
   // From now on he makes that much noise in each step of this stage, and none elsewhere.
@@ -90,7 +94,7 @@ class Noise {
   Happenings seen_;
 
   std::multimap<long, std::function<void()>> planned_;  // by frame
-  std::array<long, 3> busyUntil_{};                     // by finger
+  std::array<long, fingers> busyUntil_{};               // by finger
   long lastActive_ = 0;
 };
 

@@ -28,6 +28,7 @@ Playthrough::Playthrough(const Script& script)
     host().system.clock = script_.seed + host().frames() / framesIn(1);
     noise_.act();
   });
+  host().afterFrame.emplace_back([this] { witness_.look(); });
 }
 
 void Playthrough::play() {

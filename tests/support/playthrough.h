@@ -1,7 +1,8 @@
 // One run of the game from its launch: the whole story, or one stage from a save file.
 //
 // A stage that is finished before its noise is spent is started again through the menu, so every
-// step gets all of its noise, and the noise may end anywhere.
+// step gets all of its noise, and the noise may end anywhere. A stage must answer each lift of the
+// noise's fingers by the rule for taps, which the LiftWitness knows.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "support/game.h"
+#include "support/lift_witness.h"
 #include "support/noise.h"
 #include "support/scripted_player.h"
 
@@ -44,6 +46,7 @@ class Playthrough {
   Game game_;
   ScriptedPlayer player_{game_.host};
   Noise noise_;
+  LiftWitness witness_{Noise::firstFinger, Noise::fingers};
   long startedAt_ = 0;  // the frame in which the present stretch of the run began
 };
 

@@ -106,7 +106,7 @@ void LiftWitness::hearBefore(Heard heard, TouchSet touches) {
                .drag = {_touchPressedPoint, _touchDragedPoint, _touchMovingPoint, _isTouchDraged}};
   switch (heard) {
     case Heard::Began: {
-      const Known afterDrag = joinsAfterDrag(touches.size());
+      const Known afterDrag = joinsAfterDrag();
       for (const Touch& touch : touches) {
         down_.try_emplace(touch.finger, Finger{Known::No, afterDrag});
       }
@@ -148,9 +148,10 @@ LiftWitness::Known LiftWitness::dragStep(const DragTrace& before, const DragTrac
   return onlyHeld ? Known::Unsure : Known::Yes;
 }
 
-LiftWitness::Known LiftWitness::joinsAfterDrag(std::size_t fingersNew) const {
-  // Any finger down that the stage did not hear go down may have dragged.
-  bool unsure = director().touches().fingersInSets() != down_.size() + fingersNew;
+LiftWitness::Known LiftWitness::joinsAfterDrag() const {
+  // A finger that went down before the stage came into view has made no drag step in it unheard,
+  // since every move of it since then has come by.
+  bool unsure = false;
   for (const auto& [number, finger] : down_) {
     if (finger.dragged == Known::Yes) return Known::Yes;
     unsure = unsure || finger.dragged == Known::Unsure;

@@ -84,7 +84,7 @@ class LiftWitness {
   void hearBefore(Heard heard, engine::TouchSet touches);
   void hearAfter(Heard heard, engine::TouchSet touches);
   // Whether fingers that go down now go down while one that has dragged is down.
-  Known joinsAfterDrag(std::size_t fingersNew) const;
+  Known joinsAfterDrag() const;
   std::optional<Lift> liftToJudge(const engine::Touch& touch) const;
   void judge(const Lift& lift);
   std::optional<RippleState> ripple() const;

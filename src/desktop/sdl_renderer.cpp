@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace desktop {
 namespace {
@@ -25,6 +26,7 @@ struct SdlImage : engine::Image {
 
   OwnedTexture texture;
   Size size;
+  mutable bool drawn = false;  // or made ready to draw
 };
 
 // The picture's top edge runs across the screen, and its left edge down or up it.
@@ -97,15 +99,20 @@ void SdlRenderer::prepareToDrawPictures() {
   const OwnedTexture speck(
       SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (!speck || SDL_UpdateTexture(speck.get(), nullptr, &clear, sizeof clear) != 0) return;
-  setPaint(sdl_, speck.get(), {});
+  drawClearTriangle(speck.get(), {});
+  SDL_RenderFlush(sdl_);
+}
+
+// Its corners have no colour, so it changes no pixel with either blending.
+void SdlRenderer::drawClearTriangle(SDL_Texture* texture, const engine::Paint& paint) {
+  setPaint(sdl_, texture, paint);
   constexpr float reach = 64;
   const std::array<SDL_Vertex, 3> triangle{{
       {{0, 0}, {}, {0, 0}},
       {{reach, 0}, {}, {1, 0}},
       {{0, reach}, {}, {0, 1}},
   }};
-  SDL_RenderGeometry(sdl_, speck.get(), triangle.data(), triangle.size(), nullptr, 0);
-  SDL_RenderFlush(sdl_);
+  SDL_RenderGeometry(sdl_, texture, triangle.data(), triangle.size(), nullptr, 0);
 }
 
 void SdlRenderer::drawFrame(engine::Director& director, SDL_Texture* canvas) {
@@ -170,9 +177,11 @@ void SdlRenderer::draw(std::span<const engine::Quad> quads, const engine::Paint&
   SDL_Texture* texture = image ? image->texture.get() : nullptr;
   const Size imageSize = image ? image->size : Size{1, 1};
   vertices_.clear();
+  bool shown = false;
   for (const engine::Quad& quad : quads) {
     const Corners corners = onScreen(quad.corners);
     if (liesOutside(corners, device_.pixels())) continue;
+    shown = true;
     if (texture && isSideways(corners)) {
       drawVertices(texture, paint);
       copySideways(texture, paint, quad, corners);
@@ -181,6 +190,13 @@ void SdlRenderer::draw(std::span<const engine::Quad> quads, const engine::Paint&
     }
   }
   drawVertices(texture, paint);
+  // The renderer may build new code for a picture of another size, format or sampling, which can
+  // take several frames' time. A room's pieces beyond the screen are first drawn as the stage
+  // loads, and are drawn clear then, so that the view can later scroll to them without a stutter.
+  if (image && !std::exchange(image->drawn, true) && !shown) {
+    const Stopwatch stopwatch(timeInSdl_);
+    drawClearTriangle(texture, paint);
+  }
 }
 
 Corners SdlRenderer::onScreen(const Corners& points) const {

@@ -57,6 +57,7 @@ class SdlRenderer : public engine::Renderer {
 
  private:
   void prepareToDrawPictures();
+  void drawClearTriangle(SDL_Texture* texture, const engine::Paint& paint);
   std::unique_ptr<engine::Image> upload(OwnedSurface surface) const;
   // In pixels from the top left of the frame.
   Corners onScreen(const Corners& points) const;

@@ -166,6 +166,20 @@ TEST_P(Drawing, OpacityAndThePicturesAlphaBlend) {
   EXPECT_EQ(wrongPixels({0, 0, 8, 8}, Colour{64, 0, 191}), 0);
 }
 
+// Pictures beyond the screen are made ready to draw as they are laid out, with the paint of each.
+TEST_P(Drawing, PicturesBeyondTheScreenLeaveItAsItWas) {
+  constexpr Colour grey{90, 120, 150};
+  for (const char* name : {"smooth.png", "crisp.png"}) {
+    folder.paint(name, 40, 40, [](int, int) { return red; });
+  }
+  fill(scene(), grey);
+  addCut("smooth.png", {0, 0, 40, 40}, -100, 10);
+  addCut("crisp.png", {0, 0, 40, 40}, -100, 60).texture().setSmooth(false);
+  addEmitter({{"blendFuncDestination", 1}}).setPosition(pointAt(-100, 120));
+  step(2);
+  EXPECT_EQ(wrongPixels({0, 0, 80, 80}, grey), 0);
+}
+
 TEST_P(Drawing, ALabelIsCentredInItsColourAndHasGlyphsForBothLanguages) {
   // The places, from the label's centre, of its strongly coloured pixels.
   const auto inkOf = [&](const std::string& text, const std::string& font) {

@@ -116,7 +116,7 @@ void LiftWitness::hearBefore(Heard heard, TouchSet touches) {
       for (const Touch& touch : touches) down_.try_emplace(touch.finger);
       break;
     case Heard::Ended:
-      handling_->lift = liftToJudge(touches.front());
+      handling_->lift = liftToJudge(touches);
       for (const Touch& touch : touches) down_.erase(touch.finger);
       break;
   }
@@ -159,15 +159,22 @@ LiftWitness::Known LiftWitness::joinsAfterDrag() const {
   return unsure ? Known::Unsure : Known::No;
 }
 
-std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(const Touch& touch) const {
-  const auto found = down_.find(touch.finger);
-  if (touch.finger < first_ || touch.finger >= first_ + count_ || found == down_.end()) {
-    return std::nullopt;
+// Fingers that lift in one frame are one tap if any of their lifts is one, at the first such.
+std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(TouchSet touches) const {
+  const Touch* judged = nullptr;
+  for (const Touch& touch : touches) {
+    const auto found = down_.find(touch.finger);
+    if (found == down_.end()) return std::nullopt;
+    const Finger& finger = found->second;
+    const bool tap = finger.dragged == Known::No && finger.wentDownAfterDrag == Known::No;
+    const bool noTap = finger.dragged == Known::Yes || finger.wentDownAfterDrag == Known::Yes;
+    if (!tap && !noTap) return std::nullopt;
+    if (tap && !judged) judged = &touch;
   }
-  const Finger& finger = found->second;
-  const bool tap = finger.dragged == Known::No && finger.wentDownAfterDrag == Known::No;
-  const bool noTap = finger.dragged == Known::Yes || finger.wentDownAfterDrag == Known::Yes;
-  if (tap ? !tapRipples() : (!noTap || ripplesAfterEveryTouch_)) return std::nullopt;
+  const bool tap = judged != nullptr;
+  const Touch& touch = tap ? *judged : touches.front();
+  if (touch.finger < first_ || touch.finger >= first_ + count_) return std::nullopt;
+  if (tap ? !tapRipples() : ripplesAfterEveryTouch_) return std::nullopt;
   const auto state = ripple();
   if (!state) return std::nullopt;
   return Lift{.touch = touch, .tap = tap, .ripple = *state};

@@ -85,7 +85,7 @@ class LiftWitness {
   void hearAfter(Heard heard, engine::TouchSet touches);
   // Whether fingers that go down now go down while one that has dragged is down.
   Known joinsAfterDrag() const;
-  std::optional<Lift> liftToJudge(const engine::Touch& touch) const;
+  std::optional<Lift> liftToJudge(engine::TouchSet touches) const;
   void judge(const Lift& lift);
   std::optional<RippleState> ripple() const;
 

@@ -1,4 +1,6 @@
 // The road of a touch through a stage. The interaction mode decides who gets it.
+#include <utility>
+
 #include "stages/skeleton/stage_layer.h"
 
 namespace zibble {
@@ -121,14 +123,13 @@ void StageLayer::openArrow() {
 
 void StageLayer::liftOverArrow(Vec2 point) {
   if (arrow_.staysOpenAfterLift(point)) return;
-  const bool obeyed = gl_isCmdSuccess;
-  closeArrow();
-  if (obeyed) ani_MoveObj(gl_iSelect_Obj);
+  closeArrow(std::exchange(gl_isCmdSuccess, false));
 }
 
-void StageLayer::closeArrow() {
+void StageLayer::closeArrow(bool obeyed) {
   gl_iBgScroll_Mode = Mode::FreePlay;
   hero.set_heroBaseAc();
+  if (obeyed) ani_MoveObj(gl_iSelect_Obj);
   arrow_.init_CommandUI();
 }
 

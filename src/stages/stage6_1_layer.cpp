@@ -176,11 +176,10 @@ void Stage6_1Layer::set_Mission() {
   }
 }
 
-// The giver comes first because he lands last. Left behind by a hurried opening, he could be
-// tapped in mid-air, and would hang there.
+// Once Vin has landed, the button hurries the hero but no longer the giver.
 std::vector<StageLayer::SideAction> Stage6_1Layer::sideActions() const {
   if (gl_iMission != Opening) return {};
-  return {{keyOf(GreenGiver), giversTag}, {keyOf(Vin), vinsTag}};
+  return {{keyOf(Vin), vinsTag}, {keyOf(GreenGiver), giversTag}};
 }
 
 // Vin drops to the floor, and then the green giver.

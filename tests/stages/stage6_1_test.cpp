@@ -108,12 +108,25 @@ TEST_F(Stage6Plants, TheRingOpensAroundTheGiverWhereHeLies) {
   }
 }
 
-TEST_F(Stage6Plants, TheGiverLandsBeforePlayBeginsHoweverLateTheOpeningIsHurried) {
-  enterStage(shaftStage, {}, ShaftStep::Plants);
-  ASSERT_TRUE(player().waitUntil([this] { return timesPlayed(Sound::VinFall) == 1; }));
-  player().press(centreOnScreen(*spriteShowing(button::speed)));
-  ASSERT_TRUE(player().waitUntil(isFreePlay, 1));
-  EXPECT_EQ(timesPlayed(Sound::VinFall), 2);
+TEST_F(Stage6Plants, TheSpeedButtonHurriesTheGiversFallOnlyWhileVinIsStillFalling) {
+  // Unhurried, Vin lands 2.4 s into the opening and the giver 3.45 s.
+  constexpr struct {
+    const char* pressed;
+    int landingsBefore;
+    double secondsToGiversLanding;
+  } cases[] = {{"at once", 0, 3.45 / 3}, {"as Vin lands", 1, 3.45 - 2.4}};
+  for (const auto& pressing : cases) {
+    SCOPED_TRACE(pressing.pressed);
+    enterStage(shaftStage, {}, ShaftStep::Plants);
+    const auto landings = [this] { return timesPlayed(Sound::VinFall); };
+    ASSERT_TRUE(player().waitUntil([&] { return landings() == pressing.landingsBefore; }));
+    ASSERT_TRUE(player().waitUntil([] { return spriteShowing(button::speed); }));
+    player().press(centreOnScreen(*spriteShowing(button::speed)));
+    EXPECT_FALSE(
+        player().waitUntil([&] { return landings() == 2; }, pressing.secondsToGiversLanding - 0.1));
+    EXPECT_TRUE(player().waitUntil([&] { return landings() == 2; }, 0.2));
+    player().lift();
+  }
 }
 
 TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {

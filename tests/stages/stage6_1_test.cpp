@@ -151,10 +151,20 @@ TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Over);
 }
 
-TEST_F(Stage6Plants, TheHeroInTheTunnelLetsTapsThroughToVin) {
-  playTo(shaftStage, InTheTunnel, {}, ShaftStep::Plants);
-  player().tap(stage().heroBox().centre() + gl_pBgScroll);
-  EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+TEST_F(Stage6Plants, TheHeroInTheTunnelLetsTapsThroughToVinWhoIsShoved260ToTheLeft) {
+  for (const auto& device : desktop::devices) {
+    SCOPED_TRACE(device.name);
+    playTo(shaftStage, InTheTunnel, {.device = device}, ShaftStep::Plants);
+    const Vec2 lying = stage().object(Vin).position();
+    player().tap(stage().heroBox().centre() + gl_pBgScroll);
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+    player().wait(1);  // till the arrow answers
+    ASSERT_TRUE(scripted().obeyArrow());
+    ASSERT_TRUE(player().waitUntil([] { return isDone(Vin); }));
+    const Vec2 slide = (stage().object(Vin).position() - lying) * (1 / ZQConvertPoint(1));
+    EXPECT_NEAR(slide.x, -260, 0.01);
+    EXPECT_NEAR(slide.y, 0, 0.01);
+  }
 }
 
 TEST_F(Stage6Plants, EverythingHasTheSameSizeAndPlaceOnAllDevices) {

@@ -199,10 +199,12 @@ void InvenLayer::init_InvenMenu() {
 }
 
 void InvenLayer::Ani_draw_InvenMenu() {
-  init_All();
   init_InvenMenu();
   listState = ListState::Buttons;
-  springOut(*skillButton_, gl_pInvenPos - design(ring::radius, 0));
+  // The entries of a list that is closing have begun their spin by then, from their full size.
+  skillButton_->setVisible(true);
+  skillButton_->run(sequence(call([this] { init_All(); }),
+                             ring::springTo(gl_pInvenPos - design(ring::radius, 0))));
   springOut(*itemButton_, gl_pInvenPos + design(ring::radius, 0));
   centreButton_->run(sequence(popUp(), call(set_TouchOK)));
 }

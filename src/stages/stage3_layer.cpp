@@ -251,7 +251,6 @@ StagePlan plan() {
       .arrow = {.cmdArrowKey = 109, .departures = {{Command::Left, {10, 0}, 90, {-30, 0}}}},
       .effects = {{Effect::Flower, "effect/effect_flower.plist", atPlantHeart, Sound::FlowerOpen}},
       .speedButtonKey = 110,
-      .speedButtonAlwaysSetsScrollStep = true,  // the hero has no part in a watering
   };
 }
 
@@ -385,12 +384,6 @@ void Stage3Layer::set_Mission() {
   }
 }
 
-std::vector<StageLayer::SideAction> Stage3Layer::sideActions() const {
-  if (!isWatering()) return {};
-  // The flower comes first because it outlasts the bed.
-  return {{flowers[gl_iMission - FirstFlower].key, flowerTag}, {keyOf(gl_iSelect_Obj), bedTag}};
-}
-
 void Stage3Layer::draw_help() {
   const Help help{.key = HelpKey,
                   .films = {{"help/s3_help.png", 214, 148, 3, 3, 0.5}},
@@ -400,7 +393,8 @@ void Stage3Layer::draw_help() {
   bubble.draw_help(help).setPosition({object(Bed3).position().x, object(Bed4).position().y});
 }
 
-// The view goes to the plant, the bed fills, and the next flower opens.
+// The view goes to the plant, the bed fills, and the next flower opens. The hero has no part in
+// it, so the speed button leaves it at its own pace.
 void Stage3Layer::playWatering(int bed) {
   const Flower& flower = flowers[flowerCount];
   gl_iMission = FirstFlower + flowerCount++;

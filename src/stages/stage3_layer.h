@@ -55,7 +55,6 @@ class Stage3Layer : public StageLayer {
 
   void ani_OpeningAc() override;
   void set_Mission() override;
-  std::vector<SideAction> sideActions() const override;
   void draw_help();
   void playWatering(int bed);
   void wakeSleeperOnceInView();

@@ -176,11 +176,10 @@ void Stage6_1Layer::set_Mission() {
   }
 }
 
-// The giver comes first because he lands last. Left behind by a hurried opening, he could be
-// tapped in mid-air, and would hang there.
+// Once Vin has landed, the button hurries the hero but no longer the giver.
 std::vector<StageLayer::SideAction> Stage6_1Layer::sideActions() const {
   if (gl_iMission != Opening) return {};
-  return {{keyOf(GreenGiver), giversTag}, {keyOf(Vin), vinsTag}};
+  return {{keyOf(Vin), vinsTag}, {keyOf(GreenGiver), giversTag}};
 }
 
 // Vin drops to the floor, and then the green giver.
@@ -195,11 +194,12 @@ void Stage6_1Layer::dropVin() {
     return halfSizeFilm(key, {sheet, width, height, frames, 2, 0.15, vinsOffset});
   };
   gl_pObj_Pos.at(keyOf(Vin)).y = vinsFloor;
+  vinsBed_ = centreOf(Vin);
   playSide({keyOf(Vin), vinsTag},
            sequence(delay(1.0), pose(VinSlipping, "npc/s6_char_vin_fall.png", 420, 416),
                     pose(VinFalling, "npc/s6_char_vin_fall_1.png", 482, 460, 4),
                     together(pose(VinLanding, "npc/s6_char_vin_fall_2.png", 448, 446),
-                             moveTo(0.5, centreOf(Vin))),
+                             moveTo(0.5, vinsBed_)),
                     pose(VinLying, "npc/s6_char_vin_fall_3.png", 582, 388), sound(Sound::VinFall)));
 }
 
@@ -292,9 +292,10 @@ void Stage6_1Layer::ani_MoveObj(int /*number*/) {
   objPlaying[Vin] = true;
   effects.create_effect(Effect::Dust);
   gl_pObj_Pos.at(keyOf(Vin)).x -= shoveLength;
+  vinsBed_.x -= ZQConvertPoint(shoveLength);
   object(Vin).stopAllActions();
   object(Vin).run(sequence(together(sequence(delay(0.2), effects.draw(Effect::Dust)),
-                                    easeBackOut(moveTo(1.0, centreOf(Vin)))),
+                                    easeBackOut(moveTo(1.0, vinsBed_))),
                            settle(Vin), effects.remove(Effect::Dust)));
 }
 

@@ -51,6 +51,10 @@ class Stage6_1Layer : public Shaft {
   void afterSkill() override { gl_iInven_Select_Skill = Skill::None; }
   void set_ObjState(int number) override;
   void growPlant(int spot);
+
+  // Where the opening laid Vin's centre, measured by the picture he had then. A shove moves it as
+  // far as his place in the table, whatever frame he shows.
+  Vec2 vinsBed_;
 };
 
 }  // namespace zibble

@@ -118,6 +118,7 @@ TEST_F(InventoryRing, AListOpenedAgainWhileItSpinsAwayShowsItsEntries) {
   tap(centreButton);
   player().wait(0.15);
   EXPECT_EQ(placeOf(item1), gl_WinSize.centre());
+  EXPECT_GT(spriteShowing(item1)->scale(), 0.5);  // it shrinks from its full size
   tapAndSettle(itemButton);
   const Sprite* item = spriteShowing(item1);
   ASSERT_TRUE(item);

@@ -119,12 +119,28 @@ TEST_F(Stage3, NoWaterIsGivenTwice) {
   EXPECT_THAT(held(), ElementsAre(Drop));
 }
 
-TEST_F(Stage3, TheSpeedButtonHurriesAWatering) {
+// Neither is an event of the hero's.
+TEST_F(Stage3, TheSpeedButtonLeavesAWateringAndThePanToTheFinaleAtTheirPace) {
+  const auto holdSpeedButton = [this] {
+    player().press(centreOnScreen(*spriteShowing(button::speed)));
+  };
+  bring(Mixture, Bed4);
+  holdSpeedButton();
+  EXPECT_FALSE(player().waitUntil(isFreePlay, 2));  // over two seconds are left of it
+  player().lift();
+
+  bring(Drop, Bed3);
+  bring(CloudB, Bed2);
   bring(CloudA, Bed1);
-  const int step = gl_iBgScroll_value;
-  player().press(centreOnScreen(*spriteShowing(button::speed)));
-  EXPECT_TRUE(player().waitUntil(isFreePlay, 1));
-  EXPECT_EQ(gl_iBgScroll_value, step);
+  ASSERT_TRUE(player().waitUntil([] { return gl_iMission == SleeperWakes; }, 5));
+  holdSpeedButton();
+  double longestStep = 0;
+  for (Vec2 last = gl_pBgScroll; gl_isBgMove; last = gl_pBgScroll) {
+    player().waitFrames(1);
+    const Vec2 step = gl_pBgScroll - last;
+    longestStep = std::max({longestStep, std::abs(step.x), std::abs(step.y)});
+  }
+  EXPECT_EQ(longestStep, ZQConvertPoint(8));
 }
 
 TEST_F(Stage3, AnItemUsedWhileTheLastFlowerGrowsSkipsNothing) {

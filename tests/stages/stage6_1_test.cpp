@@ -108,12 +108,25 @@ TEST_F(Stage6Plants, TheRingOpensAroundTheGiverWhereHeLies) {
   }
 }
 
-TEST_F(Stage6Plants, TheGiverLandsBeforePlayBeginsHoweverLateTheOpeningIsHurried) {
-  enterStage(shaftStage, {}, ShaftStep::Plants);
-  ASSERT_TRUE(player().waitUntil([this] { return timesPlayed(Sound::VinFall) == 1; }));
-  player().press(centreOnScreen(*spriteShowing(button::speed)));
-  ASSERT_TRUE(player().waitUntil(isFreePlay, 1));
-  EXPECT_EQ(timesPlayed(Sound::VinFall), 2);
+TEST_F(Stage6Plants, TheSpeedButtonHurriesTheGiversFallOnlyWhileVinIsStillFalling) {
+  // Unhurried, Vin lands 2.4 s into the opening and the giver 3.45 s.
+  constexpr struct {
+    const char* pressed;
+    int landingsBefore;
+    double secondsToGiversLanding;
+  } cases[] = {{"at once", 0, 3.45 / 3}, {"as Vin lands", 1, 3.45 - 2.4}};
+  for (const auto& pressing : cases) {
+    SCOPED_TRACE(pressing.pressed);
+    enterStage(shaftStage, {}, ShaftStep::Plants);
+    const auto landings = [this] { return timesPlayed(Sound::VinFall); };
+    ASSERT_TRUE(player().waitUntil([&] { return landings() == pressing.landingsBefore; }));
+    ASSERT_TRUE(player().waitUntil([] { return spriteShowing(button::speed); }));
+    player().press(centreOnScreen(*spriteShowing(button::speed)));
+    EXPECT_FALSE(
+        player().waitUntil([&] { return landings() == 2; }, pressing.secondsToGiversLanding - 0.1));
+    EXPECT_TRUE(player().waitUntil([&] { return landings() == 2; }, 0.2));
+    player().lift();
+  }
 }
 
 TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {
@@ -138,10 +151,20 @@ TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {
   EXPECT_EQ(gl_iTutorial_Step, Tutorial::Over);
 }
 
-TEST_F(Stage6Plants, TheHeroInTheTunnelLetsTapsThroughToVin) {
-  playTo(shaftStage, InTheTunnel, {}, ShaftStep::Plants);
-  player().tap(stage().heroBox().centre() + gl_pBgScroll);
-  EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+TEST_F(Stage6Plants, TheHeroInTheTunnelLetsTapsThroughToVinWhoIsShoved260ToTheLeft) {
+  for (const auto& device : desktop::devices) {
+    SCOPED_TRACE(device.name);
+    playTo(shaftStage, InTheTunnel, {.device = device}, ShaftStep::Plants);
+    const Vec2 lying = stage().object(Vin).position();
+    player().tap(stage().heroBox().centre() + gl_pBgScroll);
+    EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+    player().wait(1);  // till the arrow answers
+    ASSERT_TRUE(scripted().obeyArrow());
+    ASSERT_TRUE(player().waitUntil([] { return isDone(Vin); }));
+    const Vec2 slide = (stage().object(Vin).position() - lying) * (1 / ZQConvertPoint(1));
+    EXPECT_NEAR(slide.x, -260, 0.01);
+    EXPECT_NEAR(slide.y, 0, 0.01);
+  }
 }
 
 TEST_F(Stage6Plants, EverythingHasTheSameSizeAndPlaceOnAllDevices) {

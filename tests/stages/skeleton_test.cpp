@@ -377,7 +377,8 @@ TEST_F(EventThatCutsIn, ClosesAnOpenArrowAndForgetsItsSwipe) {
   EXPECT_FALSE(gl_isCmdSuccess);
 }
 
-TEST_F(EventThatCutsIn, ClosesAnOpenRingAndForgetsItsChoice) {
+// The frame closes the ring, and uses what was chosen in it: a plant grows under the climb.
+TEST_F(EventThatCutsIn, LeavesAnOpenRingToTheFrameWhichUsesItsChoice) {
   using enum Stage6_1Layer::Object;
   playTo(shaftStage, Stage6_1Layer::Planting, {}, ShaftStep::Plants);
   ASSERT_TRUE(scripted().playUntil([] { return isDone(LowLeftSpot); }));
@@ -398,7 +399,8 @@ TEST_F(EventThatCutsIn, ClosesAnOpenRingAndForgetsItsChoice) {
   player().wait(1);
   EXPECT_EQ(spriteShowing("ui/ui_back.png"), nullptr);
   EXPECT_EQ(gl_iBgScroll_Mode, Mode::Event);
-  EXPECT_FALSE(isDone(HighRightSpot));
+  EXPECT_TRUE(isDone(HighRightSpot));
+  EXPECT_TRUE(scripted().finishStep());
 }
 
 using Zibble = StageTest;

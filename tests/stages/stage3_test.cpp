@@ -158,6 +158,38 @@ TEST_F(Stage3, AnItemUsedWhileTheLastFlowerGrowsSkipsNothing) {
   EXPECT_EQ(timesPlayed(Sound::Solve), 1);
 }
 
+// The finale takes over while the ring shows the choice, and the bucket still gets the water.
+TEST_F(Stage3, ABucketChosenJustBeforeTheFinaleIsFilled) {
+  waterThreeBeds();
+  fetch(CloudA);
+  fetch(CloudB);
+  ASSERT_TRUE(scripted().dragTo({-320, 0}));  // both the bed and a bucket are in view
+  bring(CloudA, Bed1);
+  // The last flower has opened 2.3 s later, and a choice takes 0.6 s to come back.
+  const long watered = host().frames();
+  ASSERT_TRUE(scripted().tap(Bucket1));
+  player().wait(0.5);
+  player().tap(*spriteShowing(button::items));
+  player().waitUntil([&] { return host().frames() - watered > framesIn(2.0); });
+  player().tap(*spriteShowing("ui/item/s3_inven_item_2.png"));
+  ASSERT_EQ(gl_iInven_Select_Item, CloudB);
+
+  bool answered = false;  // the ring has handed the choice back
+  ASSERT_TRUE(player().waitUntil(
+      [&] {
+        answered = answered || gl_iBgScroll_Mode == Mode::FreePlay;
+        return gl_iMission == SleeperWakes;
+      },
+      0.5));
+  ASSERT_FALSE(answered);
+  player().waitFrames(1);
+  EXPECT_EQ(spriteShowing("ui/ui_back.png"), nullptr);
+  EXPECT_THAT(held(), IsEmpty());
+  EXPECT_EQ(stateOf(Bucket1), ObjState::Inactive);
+  EXPECT_TRUE(player().waitUntil([] { return isSeen(Bucket1, "bg/s3/s3_obj_11.png"); }, 1));
+  EXPECT_TRUE(scripted().finishStage());
+}
+
 TEST_F(Stage3, ACloudTappedJustBeforeTheFinaleDoesNotCancelIt) {
   waterThreeBeds();
   fetch(CloudA);

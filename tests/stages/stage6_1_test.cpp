@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "host/ring.h"
 #include "stages/stage6_1_layer.h"
@@ -168,15 +170,22 @@ TEST_F(Stage6Plants, TheHeroInTheTunnelLetsTapsThroughToVinWhoIsShoved260ToTheLe
 }
 
 TEST_F(Stage6Plants, EverythingHasTheSameSizeAndPlaceOnAllDevices) {
-  // In design units, once all four plants have grown.
+  // In design units, once all four plants have grown. The spots share a layer, in which they lie in
+  // the order in which the ring last let go of them, and that depends on the player's pace.
   const auto boxes = [this](const desktop::Device& device) {
     playOpening({.device = device});
     EXPECT_TRUE(scripted().playUntil([] { return gl_iMission == RightClimb; }));
     player().wait(2);
-    std::vector<double> measures;
+    std::vector<const Sprite*> sprites;
     for (const auto& child : stage().object(Vin).parent()->children()) {
       const auto* sprite = dynamic_cast<const Sprite*>(child.get());
-      if (!sprite || sprite->z() == heroZ || sprite->z() == interfaceZ) continue;
+      if (sprite && sprite->z() != heroZ && sprite->z() != interfaceZ) sprites.push_back(sprite);
+    }
+    std::ranges::stable_sort(sprites, {}, [](const Sprite* sprite) {
+      return std::pair{sprite->z(), sprite->texture().path()};
+    });
+    std::vector<double> measures;
+    for (const Sprite* sprite : sprites) {
       const Rect box = sprite->box() * (1 / ZQConvertPoint(1));
       measures.insert(measures.end(), {box.x, box.y, box.width, box.height});
     }

@@ -16,16 +16,13 @@ bool setSpeed(const Node* node, int tag, double speed) {
 
 }  // namespace
 
-// Many events begin when an object's animation ends, and by then the player may have gone on.
+// Many events begin when an object's animation ends, and by then the player may have gone on. An
+// open ring is left to the frame, which closes it, and uses what was chosen in it, once the mode
+// is no longer that of the ring.
 void StageLayer::enterEventMode() {
   if (gl_iBgScroll_Mode == Mode::Command) closeArrow(false);
   if (gl_iBgScroll_Mode == Mode::FingerCount || gl_iBgScroll_Mode == Mode::HeroDown) {
     earthquake_.breakOff();
-  }
-  if (gl_isInvenOpen) {
-    gl_iInven_Select_Item = noItem;
-    gl_iInven_Select_Skill = Skill::None;
-    inven_Close();
   }
   // A fling would carry the room on past where the event's camera takes it.
   scroll.stopGliding();

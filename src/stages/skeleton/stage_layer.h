@@ -119,7 +119,8 @@ class StageLayer : public Layer {
   void shakeFor(int number);
   Shake shakeOf(int number) const { return plan_.objects.at(number).shake; }
 
-  // Takes control from the player, whatever he or an earthquake is in the middle of.
+  // Takes control from the player, whatever he or an earthquake is in the middle of. A choice that
+  // he has made in the ring is still used.
   void enterEventMode();
   // Does so, stops the hero, turns him back to the left and shows the speed button.
   void beginEvent();

@@ -85,7 +85,8 @@ std::vector<Piece> pieces() {
 std::vector<ObjectRow> objects() {
   using enum ObjState;
   std::vector<ObjectRow> rows = {
-      {.picture = "npc/s6_char_g.png", .corner = {792, 680}, .state = WantsItem, .z = giverZ},
+      // He wants his colour once he lies on the floor (see dropGiver).
+      {.picture = "npc/s6_char_g.png", .corner = {792, 680}, .state = Inactive, .z = giverZ},
       {.picture = "npc/s6_char_vin_fall.png",
        .corner = {351, 614},
        .state = Inactive,
@@ -212,7 +213,10 @@ void Stage6_1Layer::dropGiver() {
                     halfSizeFilm(GiverFalling, {"npc/s6_char_g_1.png", 140, 254, 6, 6, 0.15}),
                     moveTo(0.5, landing),
                     together(scaleTo(moment, 1), rotateBy(moment, 90),
-                             createAnimation_WQ(GiverLying, lying), sound(Sound::VinFall))));
+                             createAnimation_WQ(GiverLying, lying), sound(Sound::VinFall)),
+                    // A hurried opening may hand play back before he lands. A ring opened on him
+                    // then would stop him, and leave him hanging in mid-air.
+                    call([] { stateOf(GreenGiver) = ObjState::WantsItem; })));
 
   // The ring opens where the table has him.
   gl_pObj_Pos.at(key) =

@@ -131,6 +131,25 @@ TEST_F(Stage6Plants, TheSpeedButtonHurriesTheGiversFallOnlyWhileVinIsStillFallin
   }
 }
 
+// Hurried as Vin lands, the opening hands play back a moment before the giver lands.
+TEST_F(Stage6Plants, AGiverStillFallingWhenPlayBeginsWantsNothingTillHeLies) {
+  enterStage(shaftStage, {}, ShaftStep::Plants);
+  ASSERT_TRUE(player().waitUntil([this] { return timesPlayed(Sound::VinFall) == 1; }));
+  player().press(centreOnScreen(*spriteShowing(button::speed)));
+  ASSERT_TRUE(player().waitUntil(isFreePlay, 1));
+  player().lift();
+  ASSERT_EQ(timesPlayed(Sound::VinFall), 1) << "he has landed already";
+  player().tap(stage().object(GreenGiver));
+  player().waitFrames(1);
+  EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay);
+
+  ASSERT_TRUE(player().waitUntil([this] { return timesPlayed(Sound::VinFall) == 2; }, 1));
+  player().wait(0.5);
+  EXPECT_EQ(stage().object(GreenGiver).rotation(), 90);
+  player().tap(stage().object(GreenGiver));
+  EXPECT_EQ(gl_iBgScroll_Mode, Mode::Inventory);
+}
+
 TEST_F(Stage6Plants, TheHandPointsAtTheFirstSpotUntilItIsPlanted) {
   const auto handIsOnSpot = [] {
     const Sprite* hand = spriteShowing(tutorialHand);

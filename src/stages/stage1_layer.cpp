@@ -605,9 +605,9 @@ void Stage1Layer::openArrow() {
                                                  moveBy(1.0, design(0, -120)), fadeOut(0.2)));
 }
 
-void Stage1Layer::closeArrow() {
-  StageLayer::closeArrow();
+void Stage1Layer::closeArrow(bool obeyed) {
   if (gl_iTutorial_Step == Tutorial::SwipeDown) hand.set_Tutorial(Tutorial::Start, centreOf(Lid));
+  StageLayer::closeArrow(obeyed);
 }
 
 void Stage1Layer::inven_Open() {

@@ -58,7 +58,7 @@ class Stage1Layer : public StageLayer {
 
   std::optional<Action> specialIdle() override;
   void openArrow() override;
-  void closeArrow() override;
+  void closeArrow(bool obeyed) override;
   void inven_Open() override;
   void inven_Close() override;
   void draw_TutorialCircle();

@@ -131,6 +131,14 @@ class Glass {
     rest(finger, at);
     return lift(finger);
   }
+  // Lifted in one frame, in this order: where the set rippled, if it did.
+  std::optional<int> liftTogether(std::initializer_list<int> fingers) {
+    for (const int finger : fingers) player_().lift(finger);
+    player_().waitFrames(1);
+    const auto rippled = std::ranges::find_if(fingers, [this](int f) { return ripplesAt(at_[f]); });
+    return rippled == fingers.end() ? std::nullopt : std::optional(*rippled);
+  }
+  Vec2 at(int finger) { return at_[finger]; }
 
  private:
   std::function<Player&()> player_;
@@ -208,6 +216,18 @@ TEST_F(Scrolling, ALiftIsATapUnlessItsFingerDraggedOrJoinedADrag) {
          EXPECT_FALSE(glass.lift(Dragger));
          player().wait(1);
          EXPECT_TRUE(tapsLid(glass, Mode::Command));
+       }},
+      {"a finger rests on the lid while another drags, and both lift in one frame, in either order",
+       [&](Glass& glass) {
+         for (const auto& order : {std::array{Dragger, Thumb}, std::array{Thumb, Dragger}}) {
+           SCOPED_TRACE(order[0] == Thumb ? "the thumb first" : "the dragger first");
+           upperFloor();
+           glass.rest(Thumb, onScreen(Lid) - Vec2{0, 20});
+           glass.drag(Dragger, sky);
+           ASSERT_EQ(stage().objectAt(glass.at(Thumb) - gl_pBgScroll), Lid);
+           EXPECT_EQ(glass.liftTogether({order[0], order[1]}), Thumb);
+           EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
+         }
        }},
       {"a drag that the pause menu cut off, and a finger put down under the menu",
        [&](Glass& glass) {

@@ -169,6 +169,7 @@ LiftWitness::Known LiftWitness::isTap(int finger) const {
   return dragged == Known::No && wentDownAfterDrag == Known::No ? Known::Yes : Known::Unsure;
 }
 
+// Fingers that lift in one frame are one tap if any of their lifts is one, at the first such.
 std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(TouchSet touches) const {
   const bool watched = std::ranges::any_of(touches, [this](const Touch& touch) {
     return touch.finger >= first_ && touch.finger < first_ + count_;

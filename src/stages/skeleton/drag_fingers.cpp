@@ -5,10 +5,9 @@
 namespace zibble {
 
 void DragFingers::press(TouchSet touches) {
-  const bool dragging = std::ranges::any_of(fingers_, &Finger::dragged);
   // A finger that goes down again unheard of in between starts afresh.
   lift(touches);
-  if (!dragging) return;
+  if (!std::ranges::any_of(fingers_, &Finger::dragged)) return;
   for (const Touch& touch : touches) fingers_.push_back({touch.finger, false});
 }
 
@@ -23,6 +22,12 @@ void DragFingers::dragged(int finger) {
 
 bool DragFingers::endsDrag(int finger) const {
   return std::ranges::find(fingers_, finger, &Finger::id) != fingers_.end();
+}
+
+const Touch& DragFingers::tapAmong(TouchSet touches) const {
+  const auto tap =
+      std::ranges::find_if(touches, [this](const Touch& touch) { return !endsDrag(touch.finger); });
+  return tap != touches.end() ? *tap : touches.front();
 }
 
 void DragFingers::lift(TouchSet touches) {

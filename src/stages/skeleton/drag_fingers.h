@@ -17,6 +17,8 @@ class DragFingers {
   void dragged(int finger);
   // Whether the lift of this finger ends a drag, and so is no tap.
   bool endsDrag(int finger) const;
+  // Of fingers that lift in one frame, the first whose lift is a tap, or else the first.
+  const Touch& tapAmong(TouchSet touches) const;
   void lift(TouchSet touches);
 
  private:

@@ -18,7 +18,7 @@ bool setSpeed(const Node* node, int tag, double speed) {
 
 // Many events begin when an object's animation ends, and by then the player may have gone on.
 void StageLayer::enterEventMode() {
-  if (gl_iBgScroll_Mode == Mode::Command) closeArrow();
+  if (gl_iBgScroll_Mode == Mode::Command) closeArrow(false);
   if (gl_iBgScroll_Mode == Mode::FingerCount || gl_iBgScroll_Mode == Mode::HeroDown) {
     earthquake_.breakOff();
   }

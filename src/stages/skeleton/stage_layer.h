@@ -78,7 +78,8 @@ class StageLayer : public Layer {
   // A tap in free play, at a point of the room.
   virtual void onTap(Vec2 point);
   virtual void openArrow();
-  virtual void closeArrow();
+  // Closes the arrow; a swipe that obeyed it moves the object first.
+  virtual void closeArrow(bool obeyed);
   virtual void inven_Open();
   virtual void inven_Close();
   virtual void check_SelectSkill(Skill skill);

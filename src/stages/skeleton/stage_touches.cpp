@@ -1,4 +1,6 @@
 // The road of a touch through a stage. The interaction mode decides who gets it.
+#include <utility>
+
 #include "stages/skeleton/stage_layer.h"
 
 namespace zibble {
@@ -31,14 +33,16 @@ void StageLayer::onTouchesMoved(TouchSet touches) {
 
 void StageLayer::onTouchesEnded(TouchSet touches) {
   // Whether this lift ends a drag is its own finger's story, not that of the last finger to drag.
-  _isTouchDraged = dragFingers_.endsDrag(touches.front().finger);
+  // Two fingers often leave the glass in one frame: if either lift is a tap, the set is one.
+  const Touch touch = dragFingers_.tapAmong(touches);
+  _isTouchDraged = dragFingers_.endsDrag(touch.finger);
   dragFingers_.lift(touches);
   if (gl_isSubMenu) return;
   if (gl_isEarthquake || gl_iBgScroll_Mode == Mode::FingerCount) {
     return EarthquakeResponse::countFingersUp(touches);
   }
 
-  const Vec2 point = touches.front().location;
+  const Vec2 point = touch.location;
   const Vec2 inRoom = point - gl_pBgScroll;
   if (gl_iBgScroll_Mode != Mode::Inventory && !_isTouchDraged) effects.ripple(point);
   switch (gl_iBgScroll_Mode) {
@@ -119,14 +123,13 @@ void StageLayer::openArrow() {
 
 void StageLayer::liftOverArrow(Vec2 point) {
   if (arrow_.staysOpenAfterLift(point)) return;
-  const bool obeyed = gl_isCmdSuccess;
-  closeArrow();
-  if (obeyed) ani_MoveObj(gl_iSelect_Obj);
+  closeArrow(std::exchange(gl_isCmdSuccess, false));
 }
 
-void StageLayer::closeArrow() {
+void StageLayer::closeArrow(bool obeyed) {
   gl_iBgScroll_Mode = Mode::FreePlay;
   hero.set_heroBaseAc();
+  if (obeyed) ani_MoveObj(gl_iSelect_Obj);
   arrow_.init_CommandUI();
 }
 

@@ -108,10 +108,10 @@ void LiftWitness::hearBefore(Heard heard, TouchSet touches) {
                .drag = {_touchPressedPoint, _touchDragedPoint, _touchMovingPoint, _isTouchDraged}};
   switch (heard) {
     case Heard::Began: {
+      // A finger that goes down again, its lift unheard, starts afresh, as it does for the stage.
+      for (const Touch& touch : touches) down_.erase(touch.finger);
       const Known afterDrag = joinsAfterDrag();
-      for (const Touch& touch : touches) {
-        down_.try_emplace(touch.finger, Finger{Known::No, afterDrag});
-      }
+      for (const Touch& touch : touches) down_.emplace(touch.finger, Finger{Known::No, afterDrag});
       break;
     }
     case Heard::Moved:

@@ -1,8 +1,8 @@
 // Watches some fingers over a stage, and holds every lift of theirs that the stage handles to the
 // rule for taps: a lift is a tap unless its own finger dragged the room, or it went down while a
-// finger that had dragged the room was still down. Fingers that lift in the same frame come as one
-// set: it is a tap if the lift of any of them is, at the point of the first such finger, and
-// otherwise it is judged at the point of its first finger.
+// finger that had dragged the room was still down. Fingers that lift in the same frame, its own or
+// others, come as one set: it is a tap if the lift of any of them is, at the point of the first
+// such finger, and otherwise no tap, at the point of its first finger.
 //
 // What it judges, by what only a tap does:
 // - Wherever the stage ripples for a tap (not while the pause menu, the earthquake's finger count

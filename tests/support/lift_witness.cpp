@@ -1,5 +1,6 @@
 #include "support/lift_witness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "stages/shaft.h"
+#include "stages/stage6_1_layer.h"
 #include "support/player.h"
 #include "support/sight.h"
 
@@ -84,7 +86,7 @@ void LiftWitness::follow(const StageLayer* stage) {
     after_ = nullptr;
     stage_.reset();
     if (stage) {
-      stage_ = stage->shared_from_this();
+      stage_ = std::static_pointer_cast<const StageLayer>(stage->shared_from_this());
       // Both steps in the shaft ripple once more at the end of every touch, drags included.
       ripplesAfterEveryTouch_ = dynamic_cast<const Shaft*>(stage) != nullptr;
       after_ = std::make_shared<Ear>([this](Heard heard, TouchSet set) { hearAfter(heard, set); });
@@ -106,10 +108,10 @@ void LiftWitness::hearBefore(Heard heard, TouchSet touches) {
                .drag = {_touchPressedPoint, _touchDragedPoint, _touchMovingPoint, _isTouchDraged}};
   switch (heard) {
     case Heard::Began: {
+      // A finger that goes down again, its lift unheard, starts afresh, as it does for the stage.
+      for (const Touch& touch : touches) down_.erase(touch.finger);
       const Known afterDrag = joinsAfterDrag();
-      for (const Touch& touch : touches) {
-        down_.try_emplace(touch.finger, Finger{Known::No, afterDrag});
-      }
+      for (const Touch& touch : touches) down_.emplace(touch.finger, Finger{Known::No, afterDrag});
       break;
     }
     case Heard::Moved:
@@ -159,37 +161,103 @@ LiftWitness::Known LiftWitness::joinsAfterDrag() const {
   return unsure ? Known::Unsure : Known::No;
 }
 
+LiftWitness::Known LiftWitness::isTap(int finger) const {
+  const auto found = down_.find(finger);
+  if (found == down_.end()) return Known::Unsure;
+  const auto [dragged, wentDownAfterDrag] = found->second;
+  if (dragged == Known::Yes || wentDownAfterDrag == Known::Yes) return Known::No;
+  return dragged == Known::No && wentDownAfterDrag == Known::No ? Known::Yes : Known::Unsure;
+}
+
 // Fingers that lift in one frame are one tap if any of their lifts is one, at the first such.
 std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(TouchSet touches) const {
-  const Touch* judged = nullptr;
+  const bool watched = std::ranges::any_of(touches, [this](const Touch& touch) {
+    return touch.finger >= first_ && touch.finger < first_ + count_;
+  });
+  if (!watched) return std::nullopt;
+  // The first finger whose lift is a tap decides the set, so each one before it must be known.
+  const Touch* tapping = nullptr;
   for (const Touch& touch : touches) {
-    const auto found = down_.find(touch.finger);
-    if (found == down_.end()) return std::nullopt;
-    const Finger& finger = found->second;
-    const bool tap = finger.dragged == Known::No && finger.wentDownAfterDrag == Known::No;
-    const bool noTap = finger.dragged == Known::Yes || finger.wentDownAfterDrag == Known::Yes;
-    if (!tap && !noTap) return std::nullopt;
-    if (tap && !judged) judged = &touch;
+    const Known tap = isTap(touch.finger);
+    if (tap == Known::Unsure) return std::nullopt;
+    if (tap == Known::Yes) {
+      tapping = &touch;
+      break;
+    }
   }
-  const bool tap = judged != nullptr;
-  const Touch& touch = tap ? *judged : touches.front();
-  if (touch.finger < first_ || touch.finger >= first_ + count_) return std::nullopt;
-  if (tap ? !tapRipples() : ripplesAfterEveryTouch_) return std::nullopt;
-  const auto state = ripple();
-  if (!state) return std::nullopt;
-  return Lift{.touch = touch, .tap = tap, .ripple = *state};
+  Lift lift{.touch = tapping ? *tapping : touches.front(), .tap = tapping != nullptr};
+  if (touches.size() > 1) {
+    for (const Touch& touch : touches) {
+      lift.fingers += (lift.fingers.empty() ? "" : ", ") + std::to_string(touch.finger);
+    }
+  }
+  if (lift.tap ? tapRipples() : !ripplesAfterEveryTouch_) lift.ripple = ripple();
+  if (ripplesAfterEveryTouch_ && isFreePlay()) {
+    lift.answer = answer();
+    lift.mustAnswer = lift.tap && mustAnswer(lift.touch.location);
+  }
+  if (!lift.ripple && !lift.answer) return std::nullopt;
+  return lift;
+}
+
+// In the shaft Zibble answers a tap in free play whenever he idles, and stands in the way of the
+// objects behind him, except in the tunnel. Otherwise the first object under the finger is
+// selected, and the selected one opens the ring or the arrow that it wants.
+bool LiftWitness::mustAnswer(Vec2 point) const {
+  const auto stage = stage_.lock();
+  if (!stage) return false;
+  const Vec2 inRoom = point - gl_pBgScroll;
+  const bool inTunnel =
+      dynamic_cast<const Stage6_1Layer*>(stage.get()) && gl_iMission == Stage6_1Layer::InTheTunnel;
+  if (!inTunnel && stage->heroBox().contains(inRoom)) {
+    return !isHeroAc_ing && gl_Hero_Action == Reaction::Idle;
+  }
+  const int number = stage->objectAt(inRoom);
+  if (number == noObject) return false;
+  if (number != gl_iSelect_Obj) return true;
+  const ObjState state = gl_iObj_State.at(number);
+  return state == ObjState::WantsItem ||
+         (state == ObjState::WantsSwipe && !stage->isPlaying(number));
 }
 
 void LiftWitness::judge(const Lift& lift) {
+  if (miss_) return;
+  const auto miss = [&](const char* what) {
+    const std::string fingers = lift.fingers.empty() ? "finger " + std::to_string(lift.touch.finger)
+                                                     : "fingers " + lift.fingers + " (by finger " +
+                                                           std::to_string(lift.touch.finger) + ")";
+    miss_ = nameOfStage() + ": the lift of " + fingers + " at " + nameOfPoint(lift.touch.location) +
+            what;
+  };
+  if (const auto now = answer(); lift.answer && now) {
+    const bool answered = *now != *lift.answer;
+    if (answered && !lift.tap) return miss(" was no tap but the stage answered it");
+    if (!answered && lift.mustAnswer) return miss(" was a tap but the stage did not answer it");
+  }
+  if (!lift.ripple) return;
   const auto now = ripple();
   const RippleState restarted{.position = lift.touch.location, .emitting = true, .particles = 0};
   // Started again where it had just started, it would look no different.
-  if (!now || lift.ripple == restarted || miss_) return;
+  if (!now || *lift.ripple == restarted) return;
   const bool rippled = *now == restarted;
-  if (rippled == lift.tap) return;
-  miss_ = nameOfStage() + ": the lift of finger " + std::to_string(lift.touch.finger) + " at " +
-          nameOfPoint(lift.touch.location) +
-          (lift.tap ? " was a tap but did not ripple" : " was no tap but rippled");
+  if (rippled != lift.tap) {
+    miss(lift.tap ? " was a tap but did not ripple" : " was no tap but rippled");
+  }
+}
+
+std::optional<LiftWitness::Answer> LiftWitness::answer() const {
+  const auto stage = stage_.lock();
+  if (!stage) return std::nullopt;
+  Answer answer{.selected = gl_iSelect_Obj,
+                .mode = gl_iBgScroll_Mode,
+                .mission = gl_iMission,
+                .reaction = gl_Hero_Action,
+                .heroPerforms = isHeroAc_ing,
+                .states = gl_iObj_State};
+  for (int number = 0; number < stage->objectCount(); ++number) {
+    answer.playing.at(number) = stage->isPlaying(number);
+  }
+  return answer;
 }
 
 std::optional<LiftWitness::RippleState> LiftWitness::ripple() const {

@@ -2,7 +2,13 @@
 //
 // A stage that is finished before its noise is spent is started again through the menu, so every
 // step gets all of its noise, and the noise may end anywhere. A stage must answer each lift of the
-// noise's fingers by the rule for taps, which the LiftWitness knows.
+// noise's fingers by the rule for taps, which the LiftWitness knows. It judges that a tap ripples
+// wherever the stage ripples for one, and that no other lift ripples, except in the shaft of
+// stage 6, which ripples after every touch. There, in free play, a lift that is no tap must change
+// nothing that the stage holds, and a tap on Zibble while he idles, or on an object that has to
+// answer it, must change it. It leaves alone the shaft's lifts outside free play and its taps on
+// what need not answer, the memory game, which takes each touch by itself, and a set of lifts whose
+// deciding finger it cannot tell.
 #pragma once
 
 #include <optional>

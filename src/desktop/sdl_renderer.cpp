@@ -91,16 +91,24 @@ SdlRenderer::SdlRenderer(SDL_Renderer& sdl, const Device& device, AssetFolder& a
   prepareToDrawPictures();
 }
 
-// The first picture drawn makes the renderer build its code for drawing pictures, which can take
-// a whole frame. A clear triangle drawn now, before the first frame, keeps the logo from
-// stuttering as it appears.
+// The renderer builds its code for drawing pictures as it draws the first, and has built it once
+// more in its fifth draw. It builds more for a picture whose sides are powers of two, and for one
+// whose sides are not, like the logo's. Any of that can take a whole frame, and a picture that
+// fades in is first drawn as it begins to show. So a clear speck of either kind is drawn five
+// times now, before the first frame, and the logo and the first scenes don't stutter then.
 void SdlRenderer::prepareToDrawPictures() {
-  const Uint32 clear = 0;
-  const OwnedTexture speck(
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
-  if (!speck || SDL_UpdateTexture(speck.get(), nullptr, &clear, sizeof clear) != 0) return;
-  drawClearTriangle(speck.get(), {});
-  SDL_RenderFlush(sdl_);
+  constexpr int draws = 5;
+  for (const int side : {1, 3}) {
+    const std::vector<Uint32> clear(static_cast<std::size_t>(side * side));
+    const OwnedTexture speck(
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
+    const int pitch = side * static_cast<int>(sizeof(Uint32));
+    if (!speck || SDL_UpdateTexture(speck.get(), nullptr, clear.data(), pitch) != 0) return;
+    for (int draw = 0; draw < draws; ++draw) {
+      drawClearTriangle(speck.get(), {});
+      SDL_RenderFlush(sdl_);  // or SDL would join them into one draw
+    }
+  }
 }
 
 // Its corners have no colour, so it changes no pixel with either blending.
@@ -153,7 +161,16 @@ std::unique_ptr<engine::Image> SdlRenderer::renderText(const std::string& text,
                                                        const std::string& font, double pixelSize) {
   const Stopwatch stopwatch(timeInSdl_);
   auto image = upload(fonts_.render(text, font, pixelSize));
-  if (!image) system_.log("Could not set \"" + text + "\" in " + font);
+  if (!image) {
+    system_.log("Could not set \"" + text + "\" in " + font);
+    return image;
+  }
+  // A label sets its text as it is first drawn, mostly in the frame that builds its scene, though
+  // it may show only later, as it fades in. Drawn clear now, with the paint of every label, the
+  // text has the renderer build any new code for its size in that frame.
+  auto& ready = static_cast<SdlImage&>(*image);
+  ready.drawn = true;
+  drawClearTriangle(ready.texture.get(), {});
   return image;
 }
 

@@ -166,7 +166,8 @@ TEST_P(Drawing, OpacityAndThePicturesAlphaBlend) {
   EXPECT_EQ(wrongPixels({0, 0, 8, 8}, Colour{64, 0, 191}), 0);
 }
 
-// Pictures beyond the screen are made ready to draw as they are laid out, with the paint of each.
+// Pictures beyond the screen are made ready to draw as they are laid out, with the paint of each,
+// and so is the text of a label that has yet to fade in.
 TEST_P(Drawing, PicturesBeyondTheScreenLeaveItAsItWas) {
   constexpr Colour grey{90, 120, 150};
   for (const char* name : {"smooth.png", "crisp.png"}) {
@@ -176,6 +177,7 @@ TEST_P(Drawing, PicturesBeyondTheScreenLeaveItAsItWas) {
   addCut("smooth.png", {0, 0, 40, 40}, -100, 10);
   addCut("crisp.png", {0, 0, 40, 40}, -100, 60).texture().setSmooth(false);
   addEmitter({{"blendFuncDestination", 1}}).setPosition(pointAt(-100, 120));
+  add<Label>("Help Zibble", "Courier New", 20, red).setOpacity(0);
   step(2);
   EXPECT_EQ(wrongPixels({0, 0, 80, 80}, grey), 0);
 }

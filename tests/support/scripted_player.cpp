@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "host/ring.h"
@@ -169,7 +170,11 @@ bool ScriptedPlayer::keepTrying(const std::function<bool()>& turn, double mostSe
 }
 
 bool ScriptedPlayer::waitUntil(const std::function<bool()>& condition, double mostSeconds) {
-  const auto givesUp = [this] { return isInterrupted() || gl_isSubMenu; };
+  // Nobody waits on in front of a stage that has gone, whoever took it away.
+  const StageLayer* stage = stageShowing();
+  const std::weak_ptr<const Node> waitsOn = stage ? stage->shared_from_this() : nullptr;
+  const auto isGone = [&] { return stage && (waitsOn.expired() || stageShowing() != stage); };
+  const auto givesUp = [&] { return isInterrupted() || gl_isSubMenu || isGone(); };
   return hands_.waitUntil([&] { return givesUp() || condition(); }, mostSeconds) && !givesUp();
 }
 

@@ -80,7 +80,8 @@ class ScriptedPlayer {
  private:
   // Takes turns until one returns true.
   bool keepTrying(const std::function<bool()>& turn, double mostSeconds = patienceForMove);
-  // Both are false if playUntil()'s condition has come true, or the pause menu is in the way.
+  // Both are false if playUntil()'s condition has come true, the pause menu is in the way, or the
+  // stage on which they began is no longer showing.
   bool waitUntil(const std::function<bool()>& condition, double mostSeconds);
   bool wait(double seconds);
   bool isInterrupted() const { return stop_ && (*stop_)(); }

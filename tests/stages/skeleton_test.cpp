@@ -229,6 +229,18 @@ TEST_F(Scrolling, ALiftIsATapUnlessItsFingerDraggedOrJoinedADrag) {
            EXPECT_EQ(gl_iBgScroll_Mode, Mode::Command);
          }
        }},
+      {"a finger lands on the lid during a drag, and both lift in one frame, in either order",
+       [&](Glass& glass) {
+         for (const auto& order : {std::array{Dragger, Newcomer}, std::array{Newcomer, Dragger}}) {
+           SCOPED_TRACE(order[0] == Dragger ? "the dragger first" : "the newcomer first");
+           upperFloor();
+           glass.drag(Dragger, sky);
+           glass.rest(Newcomer, onScreen(Lid));
+           ASSERT_EQ(stage().objectAt(glass.at(Newcomer) - gl_pBgScroll), Lid);
+           EXPECT_EQ(glass.liftTogether({order[0], order[1]}), std::nullopt);
+           EXPECT_EQ(gl_iBgScroll_Mode, Mode::FreePlay);
+         }
+       }},
       {"a drag that the pause menu cut off, and a finger put down under the menu",
        [&](Glass& glass) {
          upperFloor();

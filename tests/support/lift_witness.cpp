@@ -10,7 +10,14 @@
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "stages/shaft.h"
+#include "stages/stage1_layer.h"
+#include "stages/stage2_layer.h"
+#include "stages/stage3_layer.h"
+#include "stages/stage4_layer.h"
+#include "stages/stage5_layer.h"
 #include "stages/stage6_1_layer.h"
+#include "stages/stage6_layer.h"
+#include "stages/stage7_layer.h"
 #include "support/player.h"
 #include "support/sight.h"
 
@@ -37,6 +44,51 @@ std::string nameOfPoint(Vec2 point) {
 bool tapRipples() {
   return !gl_isSubMenu && !gl_isEarthquake && gl_iBgScroll_Mode != Mode::FingerCount &&
          gl_iBgScroll_Mode != Mode::Inventory;
+}
+
+// What a tap in free play reaches in a mission.
+struct Reach {
+  bool hero = false;           // Zibble answers a tap on him while he idles
+  bool heroInTheWay = true;    // and a tap on him reaches nothing behind him
+  bool objects = true;         // else the first object under the finger is selected
+  bool everyTapPokes = false;  // he lies on the floor, and every tap pokes him
+};
+
+template <typename Stage>
+bool is(const StageLayer& stage) {
+  return dynamic_cast<const Stage*>(&stage) != nullptr;
+}
+
+bool isOneOf(int mission, std::initializer_list<int> missions) {
+  return std::ranges::find(missions, mission) != missions.end();
+}
+
+Reach reachIn(const StageLayer& stage, int mission) {
+  if (is<Stage1Layer>(stage)) {
+    if (mission == Stage1Layer::Lying) return {.objects = false, .everyTapPokes = true};
+    return {.hero = isOneOf(mission, {Stage1Layer::UpperFloor, Stage1Layer::LowerFloor})};
+  }
+  // Stage 2 hears taps only in the mission in which the cloud is untied.
+  if (is<Stage2Layer>(stage)) {
+    return mission == Stage2Layer::Untie ? Reach{.hero = true} : Reach{.objects = false};
+  }
+  if (is<Stage3Layer>(stage)) return {.hero = mission == Stage3Layer::Water};
+  if (is<Stage4Layer>(stage)) {
+    return {.hero = isOneOf(mission, {Stage4Layer::Arrived, Stage4Layer::Exploring})};
+  }
+  if (is<Stage5Layer>(stage)) {
+    return {.hero = isOneOf(mission, {Stage5Layer::Arrived, Stage5Layer::ShutIn})};
+  }
+  if (is<Stage6Layer>(stage)) {
+    return {.hero = isOneOf(mission, {Stage6Layer::OnTop, Stage6Layer::AtTheBottom})};
+  }
+  // In the tunnel he is out of sight, and so out of the way.
+  if (is<Stage6_1Layer>(stage)) {
+    return {.hero = mission == Stage6_1Layer::Planting,
+            .heroInTheWay = mission != Stage6_1Layer::InTheTunnel};
+  }
+  if (is<Stage7Layer>(stage)) return {.hero = mission == Stage7Layer::OnTheWall};
+  throw std::logic_error("a stage that the witness does not know");
 }
 
 }  // namespace
@@ -192,7 +244,7 @@ std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(TouchSet touches) cons
     }
   }
   if (lift.tap ? tapRipples() : !ripplesAfterEveryTouch_) lift.ripple = ripple();
-  if (ripplesAfterEveryTouch_ && isFreePlay()) {
+  if (isFreePlay()) {
     lift.answer = answer();
     lift.mustAnswer = lift.tap && mustAnswer(lift.touch.location);
   }
@@ -200,18 +252,19 @@ std::optional<LiftWitness::Lift> LiftWitness::liftToJudge(TouchSet touches) cons
   return lift;
 }
 
-// In the shaft Zibble answers a tap in free play whenever he idles, and stands in the way of the
-// objects behind him, except in the tunnel. Otherwise the first object under the finger is
-// selected, and the selected one opens the ring or the arrow that it wants.
+// Zibble answers a tap on him in the missions in which he does so, while he idles, and stands in
+// the way of the objects behind him. Otherwise the first object under the finger is selected, and
+// the selected one opens the ring or the arrow that it wants.
 bool LiftWitness::mustAnswer(Vec2 point) const {
   const auto stage = stage_.lock();
   if (!stage) return false;
+  const Reach reach = reachIn(*stage, gl_iMission);
+  if (reach.everyTapPokes) return !isHeroAc_ing;
   const Vec2 inRoom = point - gl_pBgScroll;
-  const bool inTunnel =
-      dynamic_cast<const Stage6_1Layer*>(stage.get()) && gl_iMission == Stage6_1Layer::InTheTunnel;
-  if (!inTunnel && stage->heroBox().contains(inRoom)) {
-    return !isHeroAc_ing && gl_Hero_Action == Reaction::Idle;
+  if (reach.heroInTheWay && stage->heroBox().contains(inRoom)) {
+    return reach.hero && !isHeroAc_ing && gl_Hero_Action == Reaction::Idle;
   }
+  if (!reach.objects) return false;
   const int number = stage->objectAt(inRoom);
   if (number == noObject) return false;
   if (number != gl_iSelect_Obj) return true;
@@ -222,7 +275,7 @@ bool LiftWitness::mustAnswer(Vec2 point) const {
 
 void LiftWitness::judge(const Lift& lift) {
   if (miss_) return;
-  const auto miss = [&](const char* what) {
+  const auto miss = [&](const std::string& what) {
     const std::string fingers = lift.fingers.empty() ? "finger " + std::to_string(lift.touch.finger)
                                                      : "fingers " + lift.fingers + " (by finger " +
                                                            std::to_string(lift.touch.finger) + ")";
@@ -236,12 +289,14 @@ void LiftWitness::judge(const Lift& lift) {
   }
   if (!lift.ripple) return;
   const auto now = ripple();
-  const RippleState restarted{.position = lift.touch.location, .emitting = true, .particles = 0};
-  // Started again where it had just started, it would look no different.
-  if (!now || *lift.ripple == restarted) return;
-  const bool rippled = *now == restarted;
-  if (rippled != lift.tap) {
-    miss(lift.tap ? " was a tap but did not ripple" : " was no tap but rippled");
+  if (!now) return;
+  if (lift.tap) {
+    const RippleState restarted{.position = lift.touch.location, .emitting = true, .particles = 0};
+    // Started again where it had just started, it would look no different.
+    if (*now != restarted && *lift.ripple != restarted) miss(" was a tap but did not ripple");
+  } else if (*now != *lift.ripple && now->emitting && now->particles == 0) {
+    // A ripple that has just started again has shed nothing yet, wherever it is.
+    miss(" was no tap but rippled at " + nameOfPoint(now->position));
   }
 }
 

@@ -1,31 +1,44 @@
 // Watches some fingers over a stage, and holds every lift of theirs that the stage handles to the
 // rule for taps: a lift is a tap unless its own finger dragged the room, or it went down while a
-// finger that had dragged the room was still down. Fingers that lift in the same frame, its own or
-// others, come as one set: it is a tap if the lift of any of them is, at the point of the first
-// such finger, and otherwise no tap, at the point of its first finger.
+// finger that had dragged the room was still down. Fingers whose lifts the stage hears at once, its
+// own or others, come as one set: it is a tap if the lift of any of them is, at the point of the
+// first such finger, and otherwise no tap, at the point of its first finger.
 //
-// What it judges, by what only a tap does:
-// - Wherever the stage ripples for a tap (not while the pause menu, the earthquake's finger count
-//   or the ring takes the lift), a tap ripples there. Outside the shaft no other lift ripples.
-// - The shaft of stage 6, in its first and its last step, ripples after every touch, drags
-//   included, so there the stage's answer tells. In free play a lift that is no tap leaves the
+// What it judges, in every stage and in both steps of the shaft of stage 6:
+// - Ripples. Wherever the stage ripples for a tap (not while the pause menu, the earthquake's
+//   finger count or the ring takes the lift), a tap ripples where it lifted. Outside the shaft a
+//   set with no tap in it starts no ripple anywhere, in any mode, unless the ripple has only just
+//   started at the very same point, which looks no different.
+// - The stage's answer, in free play (no earthquake, no pause menu, no ring still open): the
 //   selected object, the mode, the mission, Zibble's reaction and the objects' states and
-//   animations as they were. A tap must change them where the stage cannot help but answer it: on
-//   Zibble while he idles (in the tunnel he is out of sight and out of the way), on an object that
-//   is not the selected one, or on the selected one when it wants an item or, not playing, a
-//   swipe.
+//   animations. A set with no tap in it leaves them as they were. A tap must change them where the
+//   stage cannot help but answer it:
+//   - on Zibble, in a mission in which he answers taps, while he idles: no reaction asked for and
+//     none running. Elsewhere he still stands in the way of what lies behind him, except in the
+//     tunnel of the shaft, where he is out of sight;
+//   - past him, on an object that is not the selected one, or on the selected one when it wants an
+//     item or, not playing, a swipe;
+//   - anywhere in stage 1 while he lies after his fall, unless a reaction runs, since every tap
+//     pokes him then and objects do not answer. Stage 2 answers no tap outside the mission in which
+//     the cloud is untied.
 //
-// What it leaves alone: a tap on nothing, or on what may not answer, in the shaft (only its ripple
-// is judged); every lift in the shaft outside free play, where a tap and a drag are handled alike
-// but for a ripple that the one after every touch hides; and the memory game, which is no stage:
-// it takes each touch by itself, and no room there can be dragged.
+// What it leaves alone:
+// - A tap on nothing, or on what need not answer: its ripple alone is judged.
+// - Outside free play, the answer: only ripples are judged.
+// - In the shaft, which ripples once more at the end of every touch, drags included, the ripples of
+//   sets with no tap in them; and so, outside free play, every lift, since a tap and a drag are
+//   handled alike there but for a ripple that the one after every touch hides.
+// - The memory game, which is no stage: it takes each touch by itself, and no room there can be
+//   dragged.
+// - A set in which a finger before the one that decides it has a past that it cannot tell (below).
 //
 // It hears the touches as the stage does, through two layers that take sets and claim nothing:
 // one hears each set before any stage, the other just after the stage in view. Between the two
 // only the stage handles the set, so whatever changed in between is the stage's answer to it. So
 // it sees every finger down in the stage's sets, its own and the others', which of them dragged
-// the room, what the stage showed and held, and whether the ripple started again. A set of which
-// it cannot tell these, for each finger up to the one that decides it, is left alone.
+// the room, what the stage showed and held, and whether the ripple started again. A finger that
+// went down before the stage came into view, or whose move may only have taken hold of the room
+// again, has a past that it cannot tell.
 #pragma once
 
 #include <map>

@@ -1,14 +1,15 @@
 // One run of the game from its launch: the whole story, or one stage from a save file.
 //
 // A stage that is finished before its noise is spent is started again through the menu, so every
-// step gets all of its noise, and the noise may end anywhere. A stage must answer each lift of the
-// noise's fingers by the rule for taps, which the LiftWitness knows. It judges that a tap ripples
-// wherever the stage ripples for one, and that no other lift ripples, except in the shaft of
-// stage 6, which ripples after every touch. There, in free play, a lift that is no tap must change
-// nothing that the stage holds, and a tap on Zibble while he idles, or on an object that has to
-// answer it, must change it. It leaves alone the shaft's lifts outside free play and its taps on
-// what need not answer, the memory game, which takes each touch by itself, and a set of lifts whose
-// deciding finger it cannot tell.
+// step gets all of its noise, and the noise may end anywhere. The lifts of the noise's fingers are
+// held to the rule for taps, which the LiftWitness knows. In every stage it judges that a tap
+// ripples wherever the stage ripples for one, and, outside the shaft of stage 6, which ripples
+// after every touch, that a set of lifts with no tap in it ripples nowhere. In free play it also
+// judges what the stage holds: a set with no tap must change nothing, and a tap on Zibble in a
+// mission in which he answers taps, while he idles, or on an object that has to answer it, must
+// change it. It leaves alone a tap on what need not answer, which only its ripple judges, what the
+// stage holds outside free play, every lift in the shaft outside free play, the memory game, which
+// takes each touch by itself, and a set of lifts whose deciding finger it cannot tell.
 #pragma once
 
 #include <optional>

@@ -14,8 +14,8 @@
 //   animations. A set with no tap in it leaves them as they were. A tap must change them where the
 //   stage cannot help but answer it:
 //   - on Zibble, in a mission in which he answers taps, while he idles: no reaction asked for and
-//     none running. Elsewhere he still stands in the way of what lies behind him, except in the
-//     tunnel of the shaft, where he is out of sight;
+//     none running. In other missions, or while he is busy, a tap on him still reaches nothing
+//     behind him, except in the tunnel of the shaft, where he is out of sight;
 //   - past him, on an object that is not the selected one, or on the selected one when it wants an
 //     item or, not playing, a swipe;
 //   - anywhere in stage 1 while he lies after his fall, unless a reaction runs, since every tap
